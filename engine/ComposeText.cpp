@@ -1,0 +1,84 @@
+#include "engine/EngineView.h"
+#include "engine/TextScan.h"
+
+#include <memory>
+#include <vector>
+
+void CEngineView::SetSpaceUnit()
+{
+    m_spaceUnit = m_currentSize * 100.0f / 3.0f;
+}
+
+void CEngineView::ComposeText(CString text)
+{
+    UpdateGlyphScale();
+    SetSpaceUnit();
+    AppendWordsFromText(text);
+    // Only an initialised view keeps what was composed.
+    if (m_initialized != 1)
+        DestroyWords(m_words);
+
+    InvalidateView();
+}
+
+void CEngineView::AppendWordsFromText(const CString& text)
+{
+    struct ScannedLetter {
+        std::unique_ptr<Letters> letter;
+        int group;
+    };
+    std::vector<ScannedLetter> scanned;
+    scanned.reserve(static_cast<std::size_t>(text.GetLength()));
+
+    int group = m_words.GetSize();
+    bool groupClosed = false;
+    int pendingGap = 0;
+    const int length = text.GetLength();
+    for (int p = 0; p < length; ++p) {
+        const char16_t c = text[p];
+        const ScanClass kind = ClassifyForScan(c);
+        if (kind == ScanClass::Dropped)
+            continue;
+        if (kind == ScanClass::Break) {
+            if (!groupClosed && p > 0)
+                ++group;
+            groupClosed = true;
+            pendingGap = static_cast<int>(static_cast<float>(pendingGap) + m_spaceUnit);
+        } else if (kind == ScanClass::Separator && !groupClosed) {
+            ++group;
+        }
+        if (c != u' ' && c != u'\n') {
+            auto letter = std::make_unique<Letters>();
+            letter->m_code = c;
+            letter->m_gap = pendingGap;
+            scanned.push_back({std::move(letter), group});
+            pendingGap = 0;
+            groupClosed = false;
+        }
+        if (kind == ScanClass::NonJoining && p < length - 1) {
+            ++group;
+            groupClosed = true;
+        }
+        if (kind == ScanClass::Separator || c == u'\r') {
+            ++group;
+            groupClosed = true;
+        }
+    }
+
+    // Group numbers only grow along the scan, so each change starts a word.
+    Word* word = nullptr;
+    int wordGroup = -1;
+    for (ScannedLetter& entry : scanned) {
+        if (word == nullptr || entry.group != wordGroup) {
+            auto newWord = std::make_unique<Word>();
+            word = newWord.get();
+            m_words.Add(word);
+            newWord.release();
+            wordGroup = entry.group;
+        }
+        entry.letter->m_indexInWord = word->m_letters.GetSize();
+        entry.letter->m_wordIndex = m_words.GetUpperBound();
+        word->m_letters.Add(entry.letter.get());
+        entry.letter.release();
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The framework's typed array: a growable array whose indexed access is
+// bounds-tested. Any index below 0 or not below the count throws
+// CInvalidArgException before anything is changed.
+#include "platform/core/Exceptions.h"
+
+#include <cstddef>
+#include <vector>
+
+template <typename TYPE, typename ARG_TYPE = const TYPE&>
+class CArray {
+public:
+    int GetSize() const { return static_cast<int>(m_items.size()); }
+    int GetCount() const { return GetSize(); }
+    bool IsEmpty() const { return m_items.empty(); }
+    int GetUpperBound() const { return GetSize() - 1; }
+
+    const TYPE& GetAt(int index) const { return m_items[Checked(index)]; }
+    TYPE& ElementAt(int index) { return m_items[Checked(index)]; }
+    void SetAt(int index, ARG_TYPE value) { m_items[Checked(index)] = value; }
+    TYPE& operator[](int index) { return ElementAt(index); }
+    const TYPE& operator[](int index) const { return GetAt(index); }
+
+    // Returns the index of the new element.
+    int Add(ARG_TYPE value)
+    {
+        m_items.push_back(value);
+        return GetSize() - 1;
+    }
+    void InsertAt(int index, ARG_TYPE value)
+    {
+        if (index < 0 || index > GetSize())
+            throw CInvalidArgException();
+        m_items.insert(m_items.begin() + index, value);
+    }
+    void RemoveAt(int index, int count = 1)
+    {
+        if (index < 0 || count < 0 || count > GetSize() - index)
+            throw CInvalidArgException();
+        m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
+    }
+    void RemoveAll() { m_items.clear(); }
+
+    // Iteration for range-for; the indexed accessors stay the checked road.
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::size_t Checked(int index) const
+    {
+        if (index < 0 || index >= GetSize())
+            throw CInvalidArgException();
+        return static_cast<std::size_t>(index);
+    }
+
+    std::vector<TYPE> m_items;
+};

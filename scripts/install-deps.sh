@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the build, the tests and the editor need on Debian.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
+  libharfbuzz-dev libfreetype-dev libuemf-dev libemf2svg-dev
+  python3 python3-fonttools python3-brotli libharfbuzz-bin
+  xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# Node.js and npm may come from elsewhere than Debian; take Debian's only when absent.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+if ((${#missing[@]})); then
+  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The pinned Nastaliq font the glyph set is made from.
+here=$(cd "$(dirname "$0")/.." && pwd)
+if [ -f "$here/tools/glyphset/package-lock.json" ] && [ ! -d "$here/tools/glyphset/node_modules" ]; then
+  (cd "$here/tools/glyphset" && npm ci --no-audit --no-fund --silent)
+fi

@@ -1,0 +1,177 @@
+#include "model/Word.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Gives every member of the letter a distinct value, seeded by n.
+void FillDistinct(Letters& l, int n)
+{
+    l.m_connectorForm = true;
+    l.m_afterKashida = true;
+    l.m_prevConnectorFree = false;
+    l.m_code = 0x0628 + n;
+    l.m_glyph = 700 + n;
+    l.m_reservedInt1 = 11 + n;
+    l.m_composedChangeable = true;
+    l.m_positionClass = PositionMedial;
+    l.m_reservedFlag1 = true;
+    l.m_secondaryChangeable = true;
+    l.m_indexInWord = n;
+    l.m_wordIndex = 5;
+    l.m_x = 1.5f + n;
+    l.m_y = 2.5f + n;
+    l.m_wordWidth = 3.5f;
+    l.m_reservedFloat1 = 4.5f;
+    l.m_gap = 6 + n;
+    l.m_reservedFloat2 = 7.5f;
+    l.m_reservedFloat3 = 8.5f;
+    l.m_reservedFloat4 = 9.5f;
+    l.m_prevCenterX = 10.5f;
+    l.m_prevCenterY = 11.5f;
+    l.m_markHidden = true;
+    l.m_markKind = 3;
+    l.m_hasMark = true;
+    l.m_markGlyph = 1793;
+    l.m_markX = 12.5f;
+    l.m_markY = 13.5f;
+    l.m_markSize = 0.05f;
+    l.m_markSelected = true;
+    l.m_size = 0.06f;
+    l.m_selected = true;
+    l.m_reservedInt2 = 14;
+    l.m_reservedFlag2 = true;
+    l.m_reservedInt3 = 15;
+    l.m_kashidaJoin = true;
+    l.m_changeable = true;
+    l.m_reservedFlag3 = true;
+    l.m_deleted = n == 1;
+    l.m_locked = true;
+    l.m_markDeleted = true;
+    l.m_metrics = {16.5f, 17.5f, -18.5f, -19.5f, 20.5f, 21.5f};
+    l.m_savedMetrics = {99, 99, 99, 99, 99, 99};
+}
+
+void ExpectSameExceptSavedMetrics(const Letters& a, const Letters& b)
+{
+    // Every member but m_savedMetrics, compared through a copy made by hand
+    // so that a member missing from CopyLetter shows up as a difference.
+    EXPECT_EQ(a.m_connectorForm, b.m_connectorForm);
+    EXPECT_EQ(a.m_afterKashida, b.m_afterKashida);
+    EXPECT_EQ(a.m_prevConnectorFree, b.m_prevConnectorFree);
+    EXPECT_EQ(a.m_code, b.m_code);
+    EXPECT_EQ(a.m_glyph, b.m_glyph);
+    EXPECT_EQ(a.m_reservedInt1, b.m_reservedInt1);
+    EXPECT_EQ(a.m_composedChangeable, b.m_composedChangeable);
+    EXPECT_EQ(a.m_positionClass, b.m_positionClass);
+    EXPECT_EQ(a.m_reservedFlag1, b.m_reservedFlag1);
+    EXPECT_EQ(a.m_secondaryChangeable, b.m_secondaryChangeable);
+    EXPECT_EQ(a.m_indexInWord, b.m_indexInWord);
+    EXPECT_EQ(a.m_wordIndex, b.m_wordIndex);
+    EXPECT_EQ(a.m_x, b.m_x);
+    EXPECT_EQ(a.m_y, b.m_y);
+    EXPECT_EQ(a.m_wordWidth, b.m_wordWidth);
+    EXPECT_EQ(a.m_reservedFloat1, b.m_reservedFloat1);
+    EXPECT_EQ(a.m_gap, b.m_gap);
+    EXPECT_EQ(a.m_reservedFloat2, b.m_reservedFloat2);
+    EXPECT_EQ(a.m_reservedFloat3, b.m_reservedFloat3);
+    EXPECT_EQ(a.m_reservedFloat4, b.m_reservedFloat4);
+    EXPECT_EQ(a.m_prevCenterX, b.m_prevCenterX);
+    EXPECT_EQ(a.m_prevCenterY, b.m_prevCenterY);
+    EXPECT_EQ(a.m_markHidden, b.m_markHidden);
+    EXPECT_EQ(a.m_markKind, b.m_markKind);
+    EXPECT_EQ(a.m_hasMark, b.m_hasMark);
+    EXPECT_EQ(a.m_markGlyph, b.m_markGlyph);
+    EXPECT_EQ(a.m_markX, b.m_markX);
+    EXPECT_EQ(a.m_markY, b.m_markY);
+    EXPECT_EQ(a.m_markSize, b.m_markSize);
+    EXPECT_EQ(a.m_markSelected, b.m_markSelected);
+    EXPECT_EQ(a.m_size, b.m_size);
+    EXPECT_EQ(a.m_selected, b.m_selected);
+    EXPECT_EQ(a.m_reservedInt2, b.m_reservedInt2);
+    EXPECT_EQ(a.m_reservedFlag2, b.m_reservedFlag2);
+    EXPECT_EQ(a.m_reservedInt3, b.m_reservedInt3);
+    EXPECT_EQ(a.m_kashidaJoin, b.m_kashidaJoin);
+    EXPECT_EQ(a.m_changeable, b.m_changeable);
+    EXPECT_EQ(a.m_reservedFlag3, b.m_reservedFlag3);
+    EXPECT_EQ(a.m_deleted, b.m_deleted);
+    EXPECT_EQ(a.m_locked, b.m_locked);
+    EXPECT_EQ(a.m_markDeleted, b.m_markDeleted);
+    EXPECT_EQ(a.m_metrics, b.m_metrics);
+}
+
+std::unique_ptr<Word> MakeWord(int letters)
+{
+    auto word = std::make_unique<Word>();
+    for (int n = 0; n < letters; ++n) {
+        auto* letter = new Letters;
+        FillDistinct(*letter, n);
+        word->m_letters.Add(letter);
+    }
+    word->m_letterCount = 42;
+    return word;
+}
+
+} // namespace
+
+TEST(Letters, ConstructorDefaults)
+{
+    const Letters l;
+    EXPECT_EQ(l.m_glyph, GlyphIdNone);
+    EXPECT_EQ(l.m_markGlyph, GlyphIdNone);
+    EXPECT_EQ(l.m_indexInWord, -1);
+    EXPECT_EQ(l.m_wordIndex, -1);
+    EXPECT_TRUE(l.m_prevConnectorFree);
+    EXPECT_EQ(l.m_positionClass, PositionNone);
+    // Reserved members start at zero.
+    EXPECT_EQ(l.m_reservedInt1, 0);
+    EXPECT_EQ(l.m_reservedInt2, 0);
+    EXPECT_FALSE(l.m_reservedFlag2);
+    EXPECT_EQ(l.m_metrics, GlyphMetrics{});
+}
+
+TEST(WordCopy, CopiesEveryMemberButSavedMetricsAndLetterCount)
+{
+    const auto source = MakeWord(3); // the middle letter is deleted
+    const std::unique_ptr<Word> copy(CopyWord(*source));
+
+    ASSERT_EQ(copy->m_letters.GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const Letters& a = *source->m_letters[i];
+        const Letters& b = *copy->m_letters[i];
+        EXPECT_NE(&a, &b);
+        ExpectSameExceptSavedMetrics(a, b);
+        EXPECT_EQ(b.m_savedMetrics, GlyphMetrics{});
+    }
+    EXPECT_TRUE(copy->m_letters[1]->m_deleted);
+    EXPECT_NE(copy->m_letterCount, 42);
+}
+
+TEST(WordCopy, CopyAndSourceAreIndependentBothWays)
+{
+    auto source = MakeWord(2);
+    std::unique_ptr<Word> copy(CopyWord(*source));
+
+    copy->m_letters[0]->m_x = -1;
+    EXPECT_EQ(source->m_letters[0]->m_x, 1.5f);
+    source->m_letters[1]->m_glyph = 5;
+    EXPECT_EQ(copy->m_letters[1]->m_glyph, 701);
+
+    // Each survives the destruction of the other (the sanitizer build
+    // turns a shared letter into a use-after-free here).
+    source.reset();
+    EXPECT_EQ(copy->m_letters[1]->m_code, 0x0629);
+    std::unique_ptr<Word> second(CopyWord(*copy));
+    copy.reset();
+    EXPECT_EQ(second->m_letters[0]->m_code, 0x0628);
+}
+
+TEST(WordCopy, EmptyWordCopiesToEmptyWord)
+{
+    const Word empty;
+    const std::unique_ptr<Word> copy(CopyWord(empty));
+    EXPECT_TRUE(copy->m_letters.IsEmpty());
+}

@@ -1,0 +1,45 @@
+#include "platform/core/CArray.h"
+
+#include <gtest/gtest.h>
+
+TEST(CArray, OutOfRangeIndexThrowsAndChangesNothing)
+{
+    CArray<int, int> array;
+    array.Add(10);
+    array.Add(20);
+
+    for (int bad : {-1, 2, 1000}) {
+        EXPECT_THROW(array.GetAt(bad), CInvalidArgException) << bad;
+        EXPECT_THROW(array.SetAt(bad, 99), CInvalidArgException) << bad;
+        EXPECT_THROW(array[bad] = 99, CInvalidArgException) << bad;
+        EXPECT_THROW(array.RemoveAt(bad), CInvalidArgException) << bad;
+    }
+    EXPECT_THROW(array.InsertAt(3, 99), CInvalidArgException);
+    EXPECT_THROW(array.RemoveAt(1, 2), CInvalidArgException);
+
+    ASSERT_EQ(array.GetSize(), 2);
+    EXPECT_EQ(array[0], 10);
+    EXPECT_EQ(array[1], 20);
+}
+
+TEST(CArray, EmptyArrayRejectsIndexZero)
+{
+    CArray<int, int> array;
+    EXPECT_TRUE(array.IsEmpty());
+    EXPECT_EQ(array.GetUpperBound(), -1);
+    EXPECT_THROW(array.GetAt(0), CInvalidArgException);
+}
+
+TEST(CArray, InsertAndRemoveKeepOrder)
+{
+    CArray<int, int> array;
+    array.Add(1);
+    array.Add(3);
+    array.InsertAt(1, 2);
+    array.InsertAt(3, 4); // at the end
+    array.RemoveAt(0);
+    ASSERT_EQ(array.GetSize(), 3);
+    EXPECT_EQ(array[0], 2);
+    EXPECT_EQ(array[1], 3);
+    EXPECT_EQ(array[2], 4);
+}

@@ -23,6 +23,38 @@ public:
     // m_contextPoint (x: pen start at the right end, y: baseline).
     void ComposeText(CString text);
 
+    // Marks the document modified, drops the redo records and pushes a deep
+    // copy of all words. Every edit ends with exactly one call.
+    void PushUndoSnapshot();
+    void OnUndo();
+    void OnRedo();
+
+    // A glyph's metrics at a letter size; all zeros for an id without a row.
+    // Pure: reads no view state.
+    static GlyphMetrics GetGlyphMetrics(int glyphId, float size);
+
+    // The previous letter's connecting form before a follower of each class;
+    // pure lookups by the previous letter's code, position and kashida flag.
+    static int ConnectorGlyphAlef(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphHe(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphMh(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphMimAngle(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphMimCircle(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphNoon(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphYaLong(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphYa(int code, int positionClass, bool afterKashida);
+    static int ConnectorGlyphSad(int code, int positionClass, bool afterKashida);
+
+    // The glyph the letter after (wordIndex, letterIndex) takes from their
+    // joining; -1 when there is none. Read only.
+    int NextLetterJoinGlyph(int wordIndex, int letterIndex) const;
+    int NextLetterBaseGlyph(int wordIndex, int letterIndex) const;
+
+    // Shape changes of one letter; each re-lays its word, takes at most one
+    // snapshot and repaints as its rules say.
+    void ToggleJoiningWithNext(int wordIndex, int letterIndex);
+    void CycleLetterVariant(int wordIndex, int letterIndex);
+
     CArray<Word*, Word*> m_words;          // owned; creation order
     CArray<UndoRedo*, UndoRedo*> m_undoStack; // owned; top = last
     CArray<UndoRedo*, UndoRedo*> m_redoStack; // owned; top = last

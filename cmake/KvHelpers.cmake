@@ -8,6 +8,26 @@ function(kv_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
+# kv_fuzz(<name> <source> LINK <libs>...)
+# A libFuzzer target, and a test that runs it for KV_FUZZ_SECONDS on the
+# corpus folder beside the source (<name>_corpus), when KV_FUZZ is on.
+function(kv_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  if(NOT KV_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  set(seeds ${CMAKE_CURRENT_SOURCE_DIR}/${name}_corpus)
+  add_test(NAME ${name}
+           COMMAND ${name} -max_total_time=${KV_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=2048 ${corpus} ${seeds})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
+endfunction()
+
 # kv_test(<name> [LINK <libs>...] [ENV <VAR=value>...])
 # One GoogleTest program from every .cpp in the calling folder.
 function(kv_test name)

@@ -2,9 +2,12 @@
 // The canvas view's document state and the engine operations that run on it,
 // with no window. The canvas view derives from this class and fills in the
 // few calls out of the engine (the hooks at the bottom); tests do the same.
+#include "model/DocumentView.h"
 #include "model/UndoRedo.h"
 #include "model/Word.h"
 #include "platform/core/CString.h"
+
+class CMyDoc;
 
 // A point in document units.
 struct DocumentPoint {
@@ -12,7 +15,7 @@ struct DocumentPoint {
     float y = 0;
 };
 
-class CEngineView {
+class CEngineView : public DocumentView {
 public:
     CEngineView() = default;
     CEngineView(const CEngineView&) = delete;
@@ -26,8 +29,23 @@ public:
     // Marks the document modified, drops the redo records and pushes a deep
     // copy of all words. Every edit ends with exactly one call.
     void PushUndoSnapshot();
+    // Step back to the record below the undo top, or forward to the redo top.
+    // Both replace the whole word list, mark the document modified and clear
+    // m_saved. Undo never removes the base record of the initial update.
     void OnUndo();
     void OnRedo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // The view's initial update (InitialUpdate.cpp): sets the view defaults,
+    // copies the document's loaded words, records them as the base undo
+    // record and attaches this view to the document.
+    void OnInitialUpdate(CMyDoc& document);
+
+    // DocumentView: the document stores these words and sets m_saved.
+    CArray<Word*, Word*>& GetViewWords() override { return m_words; }
+    bool IsSaved() const override { return m_saved; }
+    void SetSaved(bool saved) override { m_saved = saved; }
 
     // A glyph's metrics at a letter size; all zeros for an id without a row.
     // Pure: reads no view state.
@@ -66,6 +84,7 @@ public:
     bool m_changeLettersMode = false;      // a right click cycles shapes
     bool m_typeOnRightClick = true;        // a right click opens the text dialog
     bool m_rightClickHandled = false;      // the press changed a shape: the release types nothing
+    bool m_hasBaseSnapshot = false;        // m_undoStack[0] is the opened or new state; undo keeps it
 
 protected:
     // Refreshes m_currentSize from the size box of the main toolbar.

@@ -11,6 +11,9 @@
 
 class Letters : public CObject {
 public:
+    // Stores or loads the 126-byte letter record (LettersArchive.cpp).
+    void Serialize(CArchive& ar) override;
+
     bool m_connectorForm = false;    // not stored
     bool m_afterKashida = false;     // not stored
     bool m_prevConnectorFree = true; // not stored

@@ -10,6 +10,10 @@ public:
     Word() = default;
     ~Word() override;
 
+    // Stores or loads the word record: the letter count, then each letter's
+    // record. Loading appends the letters it reads (WordArchive.cpp).
+    void Serialize(CArchive& ar) override;
+
     CArray<Letters*, Letters*> m_letters;
     // The count as last stored or loaded; not carried by copies.
     int32_t m_letterCount = 0;

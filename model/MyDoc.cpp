@@ -1,0 +1,151 @@
+#include "model/MyDoc.h"
+
+#include "platform/core/CArchive.h"
+#include "platform/core/Exceptions.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Owns the words of a load until they are committed to the document.
+struct PendingWords {
+    PendingWords() = default;
+    PendingWords(const PendingWords&) = delete;
+    PendingWords& operator=(const PendingWords&) = delete;
+    ~PendingWords() { DestroyWords(words); }
+
+    CArray<Word*, Word*> words;
+};
+
+// The extension test is deliberately loose: ".kvel" anywhere in the path,
+// folders included, case-sensitive.
+CString WithExtension(CString path)
+{
+    if (path.Find(CString(u".kvel")) < 0)
+        path += CString(u".kvel");
+    return path;
+}
+
+bool FileExists(const CString& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(path.ToUtf8()), error);
+}
+
+} // namespace
+
+CMyDoc::~CMyDoc()
+{
+    DestroyWords(m_loadedWords);
+}
+
+void CMyDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        if (!m_view)
+            throw CException("the document has no view to take its words from");
+        CArray<Word*, Word*>& words = m_view->GetViewWords();
+        m_wordCount = words.GetSize();
+        ar << m_wordCount;
+        for (Word* word : words)
+            word->Serialize(ar);
+        return;
+    }
+
+    int32_t count = 0;
+    ar >> count;
+    if (count < 0)
+        throw CArchiveException("the file announces a negative number of words");
+    // Never reserve from the count: each word is allocated once it has been
+    // read, so memory stays in proportion to the file's real size.
+    PendingWords pending;
+    for (int32_t i = 0; i < count; ++i) {
+        auto word = std::make_unique<Word>();
+        word->Serialize(ar);
+        pending.words.Add(word.get());
+        word.release();
+    }
+    if (!ar.IsAtEnd())
+        throw CArchiveException("the file holds data after its last word");
+
+    DestroyWords(m_loadedWords);
+    m_loadedWords = std::move(pending.words);
+    pending.words.RemoveAll();
+    m_wordCount = count;
+}
+
+bool CMyDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    ResetLoadedFlag();
+    return true;
+}
+
+bool CMyDoc::OnOpenDocument(const CString& path)
+{
+    if (!CDocument::OnOpenDocument(path))
+        return false;
+    m_loadedFromFile = true;
+    m_savePath = path;
+    return true;
+}
+
+void CMyDoc::ResetLoadedFlag()
+{
+    m_loadedFromFile = false;
+}
+
+void CMyDoc::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CMyDoc::OnFileSaveAs()
+{
+    SaveWithDialog();
+}
+
+bool CMyDoc::IsSaveAsEnabled() const
+{
+    return m_view && !m_view->IsSaved();
+}
+
+SaveDialogRequest CMyDoc::SaveDialog()
+{
+    return {CString(u"Save as a zenvarlok (*.kvel) file"), CString(u"ZenvFile(*.kvel)"), CString(u"*.kvel")};
+}
+
+bool CMyDoc::DoFileSave()
+{
+    return m_savePath.GetLength() > 2 ? SaveToRememberedPath() : SaveWithDialog();
+}
+
+bool CMyDoc::SaveToRememberedPath()
+{
+    if (!OnSaveDocument(m_savePath))
+        return false;
+    if (m_view)
+        m_view->SetSaved(true);
+    return true;
+}
+
+bool CMyDoc::SaveWithDialog()
+{
+    DocumentPrompts* prompts = GetPrompts();
+    CString chosen;
+    if (!prompts || !prompts->AskSavePath(SaveDialog(), chosen))
+        return false;
+    // The extension goes on before the existence test, so that the file
+    // really written is the one the user is asked about.
+    const CString path = WithExtension(chosen);
+    if (FileExists(path) && !prompts->ConfirmReplace(path))
+        return false;
+    if (!OnSaveDocument(path))
+        return false;
+    // One path from here on: Save and the close road both write here.
+    m_savePath = path;
+    SetPathName(path);
+    return true;
+}

@@ -1,0 +1,96 @@
+#include "platform/core/FileReplace.h"
+
+#include "platform/core/Exceptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(int error)
+{
+    throw CFileException(std::strerror(error));
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Creates a file of a fresh name beside path; returns its descriptor and
+// sets tempPath. The name starts with a dot so that file lists hide it.
+int CreateTempBeside(const std::string& path, std::string& tempPath)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (int attempt = 0;; ++attempt) {
+        tempPath = folder + "." + name + ".saving-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST || attempt == 99)
+            ThrowSystemError(errno);
+    }
+}
+
+void WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowSystemError(errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Best effort: makes the rename itself durable. The new content is already
+// in place when this runs, so a failure here is not a failed save.
+void SyncFolder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+} // namespace
+
+void ReplaceFileContent(const std::string& path, std::string_view bytes)
+{
+    std::string tempPath;
+    const int fd = CreateTempBeside(path, tempPath);
+    try {
+        struct stat existing {};
+        if (stat(path.c_str(), &existing) == 0 && fchmod(fd, existing.st_mode & 07777) != 0)
+            ThrowSystemError(errno);
+        WriteAll(fd, bytes);
+        if (fsync(fd) != 0)
+            ThrowSystemError(errno);
+    } catch (...) {
+        close(fd);
+        unlink(tempPath.c_str());
+        throw;
+    }
+    if (close(fd) != 0) {
+        const int error = errno;
+        unlink(tempPath.c_str());
+        ThrowSystemError(error);
+    }
+    if (rename(tempPath.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(tempPath.c_str());
+        ThrowSystemError(error);
+    }
+    SyncFolder(FolderOf(path));
+}

@@ -1,4 +1,6 @@
 #include "engine/EngineView.h"
+#include "engine/GlyphChoice.h"
+#include "engine/Placement.h"
 #include "engine/TextScan.h"
 
 #include <memory>
@@ -12,12 +14,21 @@ void CEngineView::SetSpaceUnit()
 void CEngineView::ComposeText(CString text)
 {
     UpdateGlyphScale();
+    const int firstNewWord = m_words.GetSize();
     SetSpaceUnit();
     AppendWordsFromText(text);
     // Only an initialised view keeps what was composed.
     if (m_initialized != 1)
         DestroyWords(m_words);
 
+    ChooseGlyphs(m_words, firstNewWord, m_currentSize);
+    SetSpaceUnit();
+    PlaceWords(*this, firstNewWord);
+
+    if (m_initialized == 1)
+        PushUndoSnapshot();
+    else
+        DestroyWords(m_words);
     InvalidateView();
 }
 

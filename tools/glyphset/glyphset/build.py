@@ -1,0 +1,266 @@
+"""Places every drawing into its box, forms the metrics rows, writes the outputs."""
+
+import math
+import os
+import re
+import subprocess
+import tempfile
+
+import fontTools
+
+from . import font as fontmod
+from .drawings import Drawer
+from .geometry import bounds, map_points, svg_path_data
+from .stems import read_table
+
+OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
+OUT_ROWS = os.path.join("engine", "GlyphMetricsRows.inc")
+FIXED_ROWS = os.path.join("tools", "glyphset", "fixed_rows.txt")
+COMMAND = "cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py"
+
+# Ids that have a metrics row but no glyph: their rows are made from a drawing
+# that continues the ring before them.
+ROW_ONLY = {1239: "msad_mh_circle_02", 1240: "msad_mh_circle_03",
+            1413: "sbe_ksh_05", 1414: "sbe_ksh_06"}
+IDENTICAL = [(902, 904), (903, 905), (906, 907), (1114, 1124), (1780, 1787),
+             (1781, 1788), (1782, 1789), (2021, 2022), (2030, 2031)]
+FIELDS = ["width", "height", "entryDx", "entryDy", "exitX", "exitY"]
+
+
+def kind_of(stem):
+    if stem == "enter":
+        return "enter"
+    if stem.startswith("symb_"):
+        return "symb"
+    if stem.startswith("z_"):
+        return "mark"
+    return stem[0]
+
+
+def whole_numbered(kind):
+    return kind in ("a", "symb", "mark", "enter")
+
+
+class Placed:
+    """A drawing in its box (origin top-left, y down) with its row."""
+
+    def __init__(self, contours, row, mask):
+        self.contours = contours
+        self.row = row        # W, H, entryDx, entryDy, exit x, exit y (designed)
+        self.mask = mask
+        self.text = None      # the row's text as given, when fixed
+
+    def stretched(self, width, height):
+        sx, sy = width / self.row[0], height / self.row[1]
+        _, _, edx, edy, ex, ey = self.row
+        return Placed(map_points(self.contours, lambda p: (p[0] * sx, p[1] * sy)),
+                      [width, height, edx * sx, edy * sy, ex * sx, ey * sy], self.mask)
+
+
+def place(stem, d):
+    kind = kind_of(stem)
+    x0, y0, x1, y1 = bounds(d.contours)
+    joins = []
+    if kind in "em" and d.into:
+        joins.append(d.into)
+    if kind in "ms" and d.out:
+        joins.append(d.out)
+    for p in joins:
+        x0, y0, x1, y1 = min(x0, p[0]), min(y0, p[1]), max(x1, p[0]), max(y1, p[1])
+    if whole_numbered(kind):
+        x0, y0, x1, y1 = math.floor(x0), math.floor(y0), math.ceil(x1), math.ceil(y1)
+    W, H = x1 - x0, y1 - y0
+
+    def box(p):
+        return (p[0] - x0, y1 - p[1])
+    # A letter's baseline: its bottom edge unless it reaches well below the line.
+    base_y = y1 if abs(y0) > 25 else H
+    if kind == "a":
+        entry, exit_ = (W, base_y), (0, H)
+    elif kind == "e":
+        entry, exit_ = (W, base_y), box(d.into) if d.into else (W, base_y)
+    elif kind == "m":
+        entry = box(d.out) if d.out else (0, base_y)
+        exit_ = box(d.into) if d.into else (W, base_y)
+    elif kind == "s":
+        entry, exit_ = box(d.out) if d.out else (0, base_y), (W, 0)
+    elif kind == "mark":
+        first_dot = re.fullmatch(r"z_\w*dot\w*_01", stem)
+        entry, exit_ = ((W - 11, H - 11) if first_dot else (W, H)), (0, 0)
+    else:
+        entry, exit_ = (0, 0), (0, 0)
+    row = [W, H, -entry[0], -entry[1], exit_[0], exit_[1]]
+    if whole_numbered(kind):
+        row = [float(round(v)) for v in row]
+        mask = 0
+    else:
+        row = [round(v, 3) + 0.0 for v in row]
+        mask = sum(1 << i for i, v in enumerate(row) if v != int(v))
+    return Placed(map_points(d.contours, box), row, mask)
+
+
+def read_fixed(root):
+    rows, fields = {}, {}
+    with open(os.path.join(root, FIXED_ROWS)) as f:
+        for line in f:
+            line = line.split("#")[0].split()
+            if not line:
+                continue
+            if line[1] in FIELDS:
+                fields[int(line[0])] = (FIELDS.index(line[1]), line[2], line[3] == "double")
+            else:
+                rows[int(line[0])] = (line[1:7], int(line[7], 16))
+    return rows, fields
+
+
+def fit_fixed(natural, given_text, mask):
+    """The natural drawing stretched into the given box, and how far its joins
+    land from the given ones (design units)."""
+    given = [float(v) for v in given_text]
+    fitted = natural.stretched(given[0], given[1])
+    entry_off = math.hypot(fitted.row[2] - given[2], fitted.row[3] - given[3])
+    exit_off = math.hypot(fitted.row[4] - given[4], fitted.row[5] - given[5])
+    fitted.row, fitted.mask, fitted.text = given, mask, list(given_text)
+    return fitted, entry_off, exit_off
+
+
+def fix_entry_dy(placed, value_text, is_double):
+    """Fixes entryDy: pads above (or squeezes) the drawing so that its baseline
+    still meets the entry point."""
+    value = float(value_text)
+    old, new = -placed.row[3], -value
+    if new >= old:
+        pad = new - old
+        placed.contours = map_points(placed.contours, lambda p: (p[0], p[1] + pad))
+        placed.row[1] += pad
+        placed.row[5] += pad
+    else:
+        f = new / old
+        placed.contours = map_points(placed.contours, lambda p: (p[0], p[1] * f))
+        placed.row[1] *= f
+        placed.row[5] *= f
+    placed.row = [round(v, 3) + 0.0 for v in placed.row]
+    placed.row[3] = value
+    placed.mask = sum(1 << i for i, v in enumerate(placed.row) if v != int(v))
+    if is_double:
+        placed.mask |= 1 << 3
+    placed.text = {3: value_text}
+
+
+def fmt_value(v):
+    if v == int(v):
+        return str(int(v))
+    return f"{v:.5f}".rstrip("0")
+
+
+def row_text(placed):
+    if isinstance(placed.text, list):
+        return placed.text
+    texts = [fmt_value(v) for v in placed.row]
+    for i, t in (placed.text or {}).items():
+        texts[i] = t
+    return texts
+
+
+def write_atomically(path, text):
+    folder = os.path.dirname(path)
+    os.makedirs(folder, exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
+    try:
+        with os.fdopen(fd, "w", encoding="ascii", newline="\n") as f:
+            f.write(text)
+        os.chmod(tmp, 0o644)
+        os.replace(tmp, path)
+    except BaseException:
+        os.unlink(tmp)
+        raise
+
+
+def provenance(tool_dir, arabic):
+    hb = subprocess.run(["hb-shape", "--version"], capture_output=True, text=True,
+                        check=True).stdout.split()[2]
+    name = arabic.tt["name"]
+    return (f"{fontmod.PACKAGE} {fontmod.package_version(tool_dir)} "
+            f"({name.getDebugName(4)} {name.getDebugName(5)}: {fontmod.ARABIC_WOFF}, "
+            f"{fontmod.LATIN_WOFF}), fontTools {fontTools.version}, hb-shape {hb}",
+            name.getDebugName(0))
+
+
+def make_rows_distinct(placed, fixed):
+    """Rows outside the identical pairs must differ: widen a repeated one a little."""
+    pair_of = {b: a for a, b in IDENTICAL}
+    seen = {}
+    for i in sorted(placed):
+        p = placed[i]
+        while True:
+            other = seen.get(tuple(row_text(p)))
+            if other is None or pair_of.get(i) == other:
+                break
+            assert i not in fixed, i
+            step = 1.0 if p.mask == 0 else 0.001
+            q = p.stretched(round(p.row[0] + step, 3), p.row[1])
+            q.row = [round(v, 3) + 0.0 for v in q.row]
+            q.mask = p.mask | (1 if q.row[0] != int(q.row[0]) else 0)
+            q.text = p.text
+            placed[i] = p = q
+        seen.setdefault(tuple(row_text(p)), i)
+
+
+def write_outputs(root, stems, row_stems, placed, versions, copyright_):
+    header = [f"Generated by: {COMMAND}",
+              f"Inputs: {versions}.",
+              f"Drawings derived from Noto Nastaliq Urdu, {copyright_}.",
+              "Licensed under the SIL Open Font License 1.1: tools/glyphset/out/OFL.txt."]
+    lines = ["# " + h for h in header]
+    lines.append("# One glyph per line: its stem as id, its outline as SVG path data in design")
+    lines.append("# units, origin at the top-left corner of its box, y down. A stem that begins")
+    lines.append("# another stem stands before it.")
+    by_stem = {s: i for i, s in stems.items()}
+    for stem in sorted(by_stem):
+        lines.append(f'<path id="{stem}" d="{svg_path_data(placed[by_stem[stem]].contours)} "/>')
+    write_atomically(os.path.join(root, OUT_OUTLINES), "\n".join(lines) + "\n")
+
+    rows = ["// " + h for h in header]
+    rows += ["// Rows of the glyph metrics table: id, design values (width, height, entryDx,",
+             "// entryDy, designed exit x, designed exit y: before the exit nudge), and a",
+             "// mask of the fields held in double precision (bit 0 = width ... bit 5 = exit y)."]
+    for i in sorted(placed):
+        p = placed[i]
+        rows.append(f"{{{i}, {{{', '.join(row_text(p))}}}, 0x{p.mask:02X}}}, // {row_stems[i]}")
+    write_atomically(os.path.join(root, OUT_ROWS), "\n".join(rows) + "\n")
+
+
+def run(root):
+    tool_dir = os.path.join(root, "tools", "glyphset")
+    files = os.path.join(tool_dir, fontmod.FILES)
+    if not os.path.isdir(files):
+        raise SystemExit("the font package is missing: run npm ci in tools/glyphset first")
+    with tempfile.TemporaryDirectory() as work:
+        arabic = fontmod.Font(os.path.join(files, fontmod.ARABIC_WOFF), work)
+        latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
+        stems = dict(read_table(root))
+        row_stems = {**stems, **ROW_ONLY}
+        drawer = Drawer(arabic, latin)
+        drawer.shape_letters(row_stems.values())
+        placed = {i: place(s, drawer.drawing(s)) for i, s in row_stems.items()}
+        versions, copyright_ = provenance(tool_dir, arabic)
+
+    fixed, fixed_fields = read_fixed(root)
+    report = []
+    for i, (text, mask) in fixed.items():
+        placed[i], entry_off, exit_off = fit_fixed(placed[i], text, mask)
+        report.append((i, row_stems[i], entry_off, exit_off))
+    for i, (field, text, is_double) in fixed_fields.items():
+        assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"
+        fix_entry_dy(placed[i], text, is_double)
+    for a, b in IDENTICAL:
+        p = placed[a]
+        q = placed[b].stretched(p.row[0], p.row[1])
+        q.row, q.mask, q.text = list(p.row), p.mask, p.text
+        placed[b] = q
+    make_rows_distinct(placed, fixed)
+
+    write_outputs(root, stems, row_stems, placed, versions, copyright_)
+    print("given rows: id stem: how far the fitted drawing's entry and exit lie from the given ones")
+    for i, stem, e, x in sorted(report):
+        print(f"  {i} {stem}: entry {e:.1f}, exit {x:.1f} design units")

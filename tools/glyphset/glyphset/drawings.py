@@ -1,0 +1,207 @@
+"""Picks or makes the drawing of every stem.
+
+A Drawing holds contours in font units (y up) and the two cursive points in
+the font's sense: `into` where the preceding letter (to the right) joins,
+`out` where the following letter (to the left) joins.
+"""
+
+import math
+import re
+
+from . import ornaments
+from .geometry import bounds, map_points, tapered_stroke
+from .stems import Stem
+
+
+class Drawing:
+    def __init__(self, contours, into=None, out=None, source=""):
+        self.contours = contours
+        self.into = into
+        self.out = out
+        self.source = source
+
+    def mapped(self, f, source_suffix=""):
+        return Drawing(map_points(self.contours, f),
+                       f(self.into) if self.into else None,
+                       f(self.out) if self.out else None, self.source + source_suffix)
+
+
+FORM = {"a": "Sep", "e": "Fin", "m": "Med", "s": "Ini"}
+
+# Kashida geometry in font units.
+KASHIDA_WIDTH = 58
+KASHIDA_TIP = 16
+
+
+def out_class(name):
+    m = re.search(r"out([A-Z]\d*)", name)
+    return m.group(1) if m else ""
+
+
+def font_drawing(font, name):
+    into, out = font.anchors.get(name, (None, None))
+    return Drawing(font.contours(name), into, out, name)
+
+
+def alternates(font, natural, pos):
+    """Glyphs of the natural one's family that plain contexts do not reach."""
+    base = re.match(r"[A-Za-z]+?(Sep|Fin|Ini|Med)", natural)
+    if not base:
+        return []
+    family = base.group(0)
+    need_in = pos in "em"
+    need_out = pos in "ms"
+    found = []
+    for g in font.tt.getGlyphOrder():
+        if g == natural or not (g == family or g.startswith(family + ".") or g.startswith(family + "_")):
+            continue
+        if pos in "ms" and out_class(g)[:1] != out_class(natural)[:1]:
+            continue
+        into, out = font.anchors.get(g, (None, None))
+        if (need_in and not into) or (need_out and not out):
+            continue
+        found.append(g)
+    return sorted(found)
+
+
+def smooth(t):
+    t = min(1.0, max(0.0, t))
+    return t * t * (3 - 2 * t)
+
+
+# Per procedural variant: (stretch of the flat stroke as a share of the width,
+# change of the tail depth).
+VARIANT_STEPS = [(0.22, 0.0), (-0.14, 0.18), (0.42, -0.12), (-0.22, 0.0), (0.65, 0.22),
+                 (0.1, -0.2), (0.9, 0.0), (-0.3, 0.25), (0.3, 0.3), (1.2, -0.1),
+                 (0.55, 0.12), (-0.08, -0.25), (1.5, 0.05), (0.75, -0.3), (0.18, 0.35)]
+
+
+def natural_variant(drawing, k):
+    """The k-th (from 0) made variant: a longer or shorter flat stroke, a deeper
+    or shallower tail; tall shapes are lengthened upright instead."""
+    stretch, tail = VARIANT_STEPS[k % len(VARIANT_STEPS)]
+    stretch *= 1 + k // len(VARIANT_STEPS)
+    x0, y0, x1, y1 = bounds(drawing.contours)
+    w, h = x1 - x0, y1 - y0
+    if h > 1.6 * w:  # alef, lam, kaf stems: taller or shorter, leaning a little
+        a, b = y0 + 0.3 * h, y0 + 0.7 * h
+        d = max(stretch, -0.35) * 0.45 * h
+        lean = 0.06 * ((k % 3) - 1)
+
+        def f(p):
+            y = p[1] + d * smooth((p[1] - a) / (b - a))
+            return (p[0] + lean * (y - y0), y)
+        return drawing.mapped(f, f"+v{k}")
+    a, b = x0 + 0.3 * w, x0 + 0.7 * w
+    d = max(stretch, -0.25) * w
+
+    def g(p):
+        x = p[0] + d * smooth((p[0] - a) / (b - a))
+        y = p[1] * (1 + tail) if p[1] < 0 else p[1]
+        return (x, y)
+    return drawing.mapped(g, f"+v{k}")
+
+
+def with_kashida_out(drawing, number):
+    """A letter before a kashida: a curved stroke from its exit, thick at the
+    letter and tapering to the left; the following letter joins at its tip."""
+    ex, ey = drawing.out or (bounds(drawing.contours)[0], 0)
+    length = 330 + 90 * ((number - 1) % 8)
+    sag = 30 + 12 * ((number - 1) % 4)
+    end = (ex - length, ey - sag * 0.2)
+    stroke = tapered_stroke((ex + 12, ey), (ex - length * 0.35, ey - sag), (ex - length * 0.75, ey - sag),
+                            end, lambda t: KASHIDA_WIDTH * (1 - t) ** 0.6 + KASHIDA_TIP * t)
+    return Drawing(drawing.contours + [stroke], drawing.into, end, drawing.source + "+ksh")
+
+
+def with_kashida_in(drawing):
+    """A letter after a kashida: a short rising stroke into its entry, thin at
+    the far end where the kashida arrives."""
+    ix, iy = drawing.into or (bounds(drawing.contours)[2], 0)
+    length, rise = 170, 28
+    start = (ix + length, iy + rise)
+    stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.2), (ix + length * 0.3, iy - 6), (ix - 12, iy),
+                            lambda t: KASHIDA_TIP * (1 - t) + KASHIDA_WIDTH * t)
+    return Drawing(drawing.contours + [stroke], start, drawing.out, drawing.source + "+aftksh")
+
+
+class Drawer:
+    def __init__(self, arabic, latin):
+        self.arabic = arabic
+        self.latin = latin
+        self.natural = {}
+
+    def shape_letters(self, stems):
+        """Shapes all letter stems at once; remembers each one's glyph name."""
+        parsed = {s: Stem(s) for s in stems if is_letter(s)}
+        texts = sorted({p.shaping_text() for p in parsed.values()})
+        shaped = dict(zip(texts, self.arabic.shape_all([t for t, _ in texts])))
+        for s, p in parsed.items():
+            glyphs = shaped[p.shaping_text()]
+            index = p.shaping_text()[1]
+            names = [g for g, cl in glyphs if cl == index and not self.arabic.is_mark(g)]
+            if not names:
+                raise RuntimeError(f"{s}: no glyph for {p.shaping_text()}")
+            self.natural[s] = (p, names[0])
+
+    def letter(self, stem):
+        parsed, name = self.natural[stem]
+        choices = [name] + alternates(self.arabic, name, parsed.pos)
+        k = parsed.number - 1
+        if k < len(choices):
+            d = font_drawing(self.arabic, choices[k])
+        else:
+            d = natural_variant(font_drawing(self.arabic, name), k - len(choices))
+        if parsed.after == "ksh":
+            d = with_kashida_in(d)
+        if parsed.before_kashida:
+            d = with_kashida_out(d, parsed.number)
+        return d
+
+    def mark(self, stem):
+        m = re.fullmatch(r"z_(\w+?)_(\d\d)", stem)
+        family, k = m.group(1), int(m.group(2)) - 1
+        name = {"2dot": "TwoDotsAboveNS", "2dotvert": "TwoDotsVertAboveNS",
+                "3dotdown": "ThreeDotsDownAboveNS", "3dotup": "ThreeDotsUpAboveNS",
+                "dot": "OneDotAboveNS"}[family]
+        d = font_drawing(self.arabic, name)
+        turn = math.radians([0, -12, 12, -24, 24, 0, 0][k])
+        scale = [1, 0.92, 0.92, 1.05, 1.05, 0.8, 1.2][k]
+        stretch = [1, 1, 1, 1, 1, 1.25, 0.85][k]
+        return d.mapped(lambda p: (scale * stretch * (p[0] * math.cos(turn) - p[1] * math.sin(turn)),
+                                   scale * (p[0] * math.sin(turn) + p[1] * math.cos(turn))), f"+{k}")
+
+    SIGNS = {"0zero": "۰", "1one": "۱", "2two": "۲", "3three": "۳", "4four": "۴",
+             "5five": "۵", "6six": "۶", "7seven": "۷", "8eight": "۸", "9nine": "۹",
+             "question": "؟", "semicolon": "؛", "virgul": "،",
+             "add": "+", "colon": ":", "dash": "-", "equal": "=", "exclamation": "!",
+             "multiply": "×", "perantez_left": "(", "perantez_right": ")"}
+
+    def sign(self, stem):
+        key = stem[2:]
+        if key == "hamze_alefi":
+            return font_drawing(self.arabic, "HamzaAboveNS")
+        ch = self.SIGNS[key]
+        if ch in "۰۱۲۳۴۵۶۷۸۹":
+            name = self.arabic.shape_all([ch])[0][0][0]
+            return font_drawing(self.arabic, name)
+        for f in (self.arabic, self.latin):
+            name = f.glyph_for_char(ch)
+            if name:
+                return font_drawing(f, name)
+        raise RuntimeError(f"{stem}: no glyph for {ch!r}")
+
+    def drawing(self, stem):
+        if stem == "enter":
+            return Drawing(ornaments.line_break(), source="line break")
+        if stem.startswith("symb_"):
+            return Drawing(ornaments.palette(int(stem[5:])), source="ornament")
+        if re.fullmatch(r"z_\w+_\d\d", stem):
+            return self.mark(stem)
+        if stem.startswith("z_"):
+            return self.sign(stem)
+        return self.letter(stem)
+
+
+def is_letter(stem):
+    return not (stem == "enter" or stem.startswith(("symb_", "z_")))

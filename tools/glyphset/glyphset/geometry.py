@@ -1,0 +1,136 @@
+"""Outlines as lists of closed contours of straight and cubic segments.
+
+A contour is (start, segments); a segment is ('L', p) or ('C', c1, c2, p);
+points are (x, y) tuples. Coordinates are font units (y up) until the
+drawing is placed into its box.
+"""
+
+import math
+
+from fontTools.misc.bezierTools import calcCubicBounds
+from fontTools.pens.basePen import BasePen
+
+
+class ContourPen(BasePen):
+    """Collects a glyph as contours; quadratic curves come out as exact cubics."""
+
+    def __init__(self, glyph_set):
+        super().__init__(glyph_set)
+        self.contours = []
+        self._start = None
+        self._segments = None
+
+    def _moveTo(self, p):
+        self._start, self._segments = p, []
+
+    def _lineTo(self, p):
+        self._segments.append(('L', p))
+
+    def _curveToOne(self, c1, c2, p):
+        self._segments.append(('C', c1, c2, p))
+
+    def _closePath(self):
+        if self._segments:
+            self.contours.append((self._start, self._segments))
+        self._start, self._segments = None, None
+
+    _endPath = _closePath
+
+
+def map_points(contours, f):
+    """The contours with every point (on- and off-curve) passed through f."""
+    out = []
+    for start, segs in contours:
+        new = []
+        for s in segs:
+            new.append((s[0],) + tuple(f(p) for p in s[1:]))
+        out.append((f(start), new))
+    return out
+
+
+def bounds(contours):
+    """Tight bounds (x0, y0, x1, y1) of the outline, or None when empty."""
+    box = None
+
+    def grow(b):
+        nonlocal box
+        box = b if box is None else (min(box[0], b[0]), min(box[1], b[1]),
+                                     max(box[2], b[2]), max(box[3], b[3]))
+    for start, segs in contours:
+        cur = start
+        grow((cur[0], cur[1], cur[0], cur[1]))
+        for s in segs:
+            if s[0] == 'L':
+                p = s[1]
+                grow((p[0], p[1], p[0], p[1]))
+            else:
+                grow(calcCubicBounds(cur, s[1], s[2], s[3]))
+            cur = s[-1]
+    return box
+
+
+def cubic_point(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d
+                 for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def cubic_tangent(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(3 * u * u * (b - a) + 6 * u * t * (c - b) + 3 * t * t * (d - c)
+                 for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def tapered_stroke(p0, p1, p2, p3, width, steps=28):
+    """A filled stroke along the cubic p0..p3, width(t) wide at parameter t.
+
+    Returns one closed contour: one side forward, the other back.
+    """
+    left, right = [], []
+    for i in range(steps + 1):
+        t = i / steps
+        x, y = cubic_point(p0, p1, p2, p3, t)
+        dx, dy = cubic_tangent(p0, p1, p2, p3, t)
+        n = math.hypot(dx, dy) or 1.0
+        nx, ny = -dy / n, dx / n
+        h = width(t) / 2
+        left.append((x + nx * h, y + ny * h))
+        right.append((x - nx * h, y - ny * h))
+    pts = left + right[::-1]
+    return (pts[0], [('L', p) for p in pts[1:]])
+
+
+def ring(cx, cy, r_out, r_in, steps=32):
+    """A circle with a hole: two contours of opposite direction."""
+    def circle(r, sign):
+        pts = [(cx + r * math.cos(sign * 2 * math.pi * i / steps),
+                cy + r * math.sin(sign * 2 * math.pi * i / steps)) for i in range(steps)]
+        return (pts[0], [('L', p) for p in pts[1:]])
+    out = [circle(r_out, 1)]
+    if r_in > 0:
+        out.append(circle(r_in, -1))
+    return out
+
+
+def polygon(points):
+    return (points[0], [('L', p) for p in points[1:]])
+
+
+def fmt(v):
+    """A coordinate for the path text: at most one decimal, no trailing zeros."""
+    s = f"{v:.1f}".rstrip('0').rstrip('.')
+    return '0' if s in ('-0', '') else s
+
+
+def svg_path_data(contours):
+    """Absolute M/L/C commands, every contour closed with 'z'."""
+    parts = []
+    for start, segs in contours:
+        parts.append(f"M {fmt(start[0])} {fmt(start[1])}")
+        for s in segs:
+            if s[0] == 'L':
+                parts.append(f"L {fmt(s[1][0])} {fmt(s[1][1])}")
+            else:
+                parts.append("C " + " ".join(f"{fmt(p[0])} {fmt(p[1])}" for p in s[1:]))
+        parts.append("z")
+    return " ".join(parts)

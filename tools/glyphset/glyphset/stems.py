@@ -1,0 +1,94 @@
+"""The catalogue's stems: reading the committed table and parsing the stem scheme."""
+
+import os
+import re
+
+TABLE = os.path.join("glyphs", "stems", "GlyphStemTable.inc")
+
+GROUP_LETTER = {
+    "ain": "ع", "alef": "ا", "be": "ب", "dal": "د", "fe": "ف", "ghaf": "ق",
+    "h": "ح", "he": "ه", "kaf": "ک", "lam": "ل", "mim": "م", "noon": "ن",
+    "re": "ر", "sad": "ص", "sin": "س", "ta": "ط", "waw": "و", "ya": "ی",
+}
+# Words naming what follows the letter (after the group), as text.
+NEXT_TEXT = dict(GROUP_LETTER, ksh="ـ", mh="حب", mbe="بب", dalk="د", la="لا",
+                 rahman="ن", mohammad="د")
+SHAPE_WORDS = {"angle", "circle", "bb", "long", "thin", "shakhes"}
+TATWEEL = "ـ"
+
+
+def read_table(root):
+    pairs = []
+    with open(os.path.join(root, TABLE), encoding="ascii") as f:
+        for line in f:
+            m = re.match(r'\{(\d+), "(\w+)"\},', line)
+            if m:
+                pairs.append((int(m.group(1)), m.group(2)))
+    return pairs
+
+
+class Stem:
+    """What a letter stem names: position, letter group, context and variant."""
+
+    def __init__(self, stem):
+        self.stem = stem
+        m = re.fullmatch(r"(.*?)_?(\d\d)", stem)
+        self.ring, self.number = (m.group(1), int(m.group(2))) if m else (stem, 1)
+        words = self.ring.split("_")
+        self.pos, self.group = words[0][0], words[0][1:]
+        assert self.group in GROUP_LETTER, stem
+        self.next = None          # text of what follows
+        self.after = None         # 'ksh' or 'mh'
+        self.self_shape = []      # shape words of the letter itself
+        self.next_shape = []      # shape words of the letter that follows
+        for w in words[1:]:
+            if w in ("aftksh", "bbaftksh"):
+                self.after = "ksh"
+                if w == "bbaftksh":
+                    self.self_shape.append("bb")
+            elif w == "aftmh":
+                self.after = "mh"
+            elif w in ("allah", "rahman", "mohammad"):
+                self.special = w
+                if w != "allah":
+                    self.next = self.next or NEXT_TEXT[w]
+            elif w in SHAPE_WORDS or (w == "la" and self.pos in "ae"):
+                (self.next_shape if self.next else self.self_shape).append(w)
+            elif w.isdigit():
+                self.number = int(w)
+            elif w in NEXT_TEXT and self.next is None:
+                self.next = NEXT_TEXT[w]
+            elif w in NEXT_TEXT:
+                # a second following word ("mh_ain") after mh: keep the first
+                self.next_shape.append(w)
+            else:
+                raise ValueError(f"unknown stem word {w!r} in {stem}")
+        if self.next == "ی" and "long" in self.next_shape:
+            self.next = "ے"
+        self.before_kashida = self.next == TATWEEL
+
+    @property
+    def letter(self):
+        return GROUP_LETTER[self.group]
+
+    def shaping_text(self):
+        """(text, index of the letter) whose shaping gives this form."""
+        special = getattr(self, "special", None)
+        if special == "allah":
+            return "الله", {"s": 1, "m": 2, "e": 3}[self.pos]
+        letter = self.letter
+        if self.group == "ya" and "long" in self.self_shape:
+            letter = "ے"
+        if self.pos == "a":
+            return letter, 0
+        before = ""
+        if self.pos in "em":
+            before = {"ksh": TATWEEL, "mh": "بح"}.get(self.after, "ب")
+            if "la" in self.self_shape:
+                before = "ل"
+        after = ""
+        if self.pos in "ms":
+            after = self.next or "ب"
+            if after[-1] not in "اددرو" + TATWEEL and len(after) == 1 and after not in "ےی":
+                after += "ر"
+        return before + letter + after, len(before)

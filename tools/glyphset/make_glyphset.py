@@ -1,0 +1,29 @@
+#!/usr/bin/python3
+# Usage: cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py
+#
+# Makes the editor's glyph set from the pinned Nastaliq font in node_modules:
+# for every stem of glyphs/stems/GlyphStemTable.inc one drawing, written as
+#   tools/glyphset/out/lett_info.dat   outline text, SVG path data in design units
+#                                      (origin at the box's top-left, y down)
+#   engine/GlyphMetricsRows.inc        the metrics rows (designed exit points)
+# Needs python3-fonttools and hb-shape (libharfbuzz-bin). Each output is written
+# to a temporary file and renamed, so a failed run leaves the old files intact.
+# Lettering comes from the font by shaping; variants, kashida strokes, palette
+# ornaments and the line-break sign are made by the modules beside this one.
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+
+from glyphset import build  # noqa: E402
+
+
+def main():
+    build.run(ROOT)
+
+
+if __name__ == "__main__":
+    main()

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 struct GroupCase {
@@ -34,7 +36,7 @@ TEST(LetterGroups, EachJoiningLetterInItsGroupAndNothingElse)
     for (int code = -1; code <= 0x10000; ++code)
         grouped += LetterGroupOf(code) != LetterGroupNone;
     EXPECT_EQ(grouped, 30);
-    for (int code : {0x0640, 0x0627, 0x0621, 0x062F, 0x0631, 0x0648, 0x06F1, 'A', 13, 111})
+    for (int code : {0x0640, 0x0627, 0x0621, 0x062F, 0x0631, 0x0648, 0x06F1, 0x41, 13, 111})
         EXPECT_EQ(LetterGroupOf(code), LetterGroupNone) << std::hex << code;
 }
 

@@ -2,8 +2,7 @@
 // follower's after-kashida form, the way back, the re-lay around the
 // follower's fixed entry point, marks that follow, and the refusals that
 // change nothing.
-#include "FakeView.h"
-#include "WordFixture.h"
+#include "ShapeFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,26 @@ constexpr int Kaf = 0x0643;
 constexpr int Waw = 0x0648;
 constexpr int Gaf = 0x06AF;
 constexpr int Yeh = 0x06CC;
+
+constexpr int I = PositionInitial;
+constexpr int M = PositionMedial;
+constexpr int F = PositionFinal;
+
+Letters& LetterAt(CEngineView& view, int wordIndex, int letterIndex)
+{
+    return *view.m_words[wordIndex]->m_letters[letterIndex];
+}
+
+// A word from a row of a case table: up to three letters.
+int AddCaseWord(CEngineView& view, const std::vector<LetterSpec>& s)
+{
+    switch (s.size()) {
+    case 1: AddWord(view, {s[0]}); break;
+    case 2: AddWord(view, {s[0], s[1]}); break;
+    default: AddWord(view, {s[0], s[1], s[2]}); break;
+    }
+    return view.m_words.GetUpperBound();
+}
 
 struct EntryPoint {
     float x;
@@ -47,7 +66,7 @@ void ExpectMetricsOfGlyph(const Letters& letter)
 TEST(JoiningToggle, MakesTheJoinAroundTheFollowersFixedEntryPoint)
 {
     FakeView view;
-    const int w = AddWord(view, {{Beh, 1400}, {Alef, 301}});
+    const int w = AddCaseWord(view, {{Beh, 1400, I}, {Alef, 301, F}});
     Letters& letter = LetterAt(view, w, 0);
     Letters& follower = LetterAt(view, w, 1);
     const float size = 0.05f; // the letters keep their own size
@@ -103,7 +122,7 @@ TEST(JoiningToggle, TheJoinCanBeUndoneBeforeEveryFollowerItCanBeMadeBefore)
     for (const RoundTrip& trip : kRoundTrips) {
         SCOPED_TRACE(trip.why);
         FakeView view;
-        const int w = AddWord(view, {{Beh, 1400}, {trip.followerCode, trip.plainForm}});
+        const int w = AddCaseWord(view, {{Beh, 1400, I}, {trip.followerCode, trip.plainForm, F}});
         view.ToggleJoiningWithNext(w, 0);
         EXPECT_EQ(LetterAt(view, w, 0).m_glyph, 1409);
         EXPECT_EQ(LetterAt(view, w, 1).m_glyph, trip.afterKashidaForm);
@@ -134,7 +153,7 @@ TEST(JoiningToggle, UndoingChoosesThePlainFormByTheFollowersStroke)
     for (const UndoCase& c : kUndoCases) {
         SCOPED_TRACE(c.why);
         FakeView view;
-        const int w = AddWord(view, {{Beh, 1400}, {Beh, 730}, {c.followerCode, c.followerGlyph}});
+        const int w = AddCaseWord(view, {{Beh, 1400, I}, {Beh, 730, M}, {c.followerCode, c.followerGlyph, F}});
         LetterAt(view, w, 1).m_kashidaJoin = true;
         LetterAt(view, w, 2).m_afterKashida = true;
 
@@ -153,7 +172,8 @@ TEST(JoiningToggle, UndoingChoosesThePlainFormByTheFollowersStroke)
 TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndScalesMarks)
 {
     FakeView view;
-    const int w = AddWord(view, {{Beh, 1400}, {Beh, 719}, {Beh, 719}, {Kaf, 964}, {Alef, 301}});
+    AddWord(view, {{Beh, 1400, I}, {Beh, 719, M}, {Beh, 719, M}, {Kaf, 964, M}, {Alef, 301, F}});
+    const int w = 0;
     struct Before {
         float x, y, centreX, centreY, markX, markY;
     };
@@ -190,7 +210,7 @@ TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndScalesMarks)
         EXPECT_EQ(l.m_markY, ((l.m_metrics.height * 0.5f + l.m_y) * before[k].markY) / before[k].centreY)
             << "letter " << k;
     }
-    EXPECT_EQ(LetterAt(view, w, 1).m_metrics, CEngineView::GetGlyphMetrics(719, kFixtureSize))
+    EXPECT_EQ(LetterAt(view, w, 1).m_metrics, CEngineView::GetGlyphMetrics(719, kTestSize))
         << "letters before the toggled one keep their metrics";
     EXPECT_EQ(view.m_undoStack.GetSize(), 1);
 }
@@ -198,7 +218,7 @@ TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndScalesMarks)
 TEST(JoiningToggle, ALockedFollowerIsReshapedAndReanchored)
 {
     FakeView view;
-    const int w = AddWord(view, {{Beh, 1400}, {Alef, 301}});
+    const int w = AddCaseWord(view, {{Beh, 1400, I}, {Alef, 301, F}});
     LetterAt(view, w, 1).m_locked = true;
     view.ToggleJoiningWithNext(w, 0);
     EXPECT_EQ(LetterAt(view, w, 0).m_glyph, 1409);
@@ -207,7 +227,7 @@ TEST(JoiningToggle, ALockedFollowerIsReshapedAndReanchored)
     EXPECT_EQ(view.m_undoStack.GetSize(), 1);
 }
 
-enum class Setup { None, LetterDeleted, LetterLocked, FollowerDeleted, PaletteItem };
+enum class Setup { None, LetterDeleted, LetterLocked, FollowerDeleted };
 
 struct Refusal {
     const char* why;
@@ -218,15 +238,15 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"medial glyph in neither table", {{Beh, 1400}, {Beh, 723}, {Alef, 301}}, 1, Setup::None, 0},
-    {"final letter", {{Beh, 1400}, {Alef, 301}}, 1, Setup::None, 0},
-    {"isolated letter", {{Beh, 45}}, 0, Setup::None, 0},
-    {"palette item", {{PaletteItemCode, 1793}}, 0, Setup::PaletteItem, 0},
-    {"deleted letter", {{Beh, 1400}, {Alef, 301}}, 0, Setup::LetterDeleted, 0},
-    {"locked letter", {{Beh, 1400}, {Alef, 301}}, 0, Setup::LetterLocked, 0},
-    {"follower without a kashida form", {{Beh, 1400}, {Yeh, 220}}, 0, Setup::None, 0},
+    {"medial glyph in neither table", {{Beh, 1400, I}, {Beh, 723, M}, {Alef, 301, F}}, 1, Setup::None, 0},
+    {"final letter", {{Beh, 1400, I}, {Alef, 301, F}}, 1, Setup::None, 0},
+    {"isolated letter", {{Beh, 45, PositionIsolated}}, 0, Setup::None, 0},
+    {"palette item", {{PaletteItemCode, 1793, PositionNone}}, 0, Setup::None, 0},
+    {"deleted letter", {{Beh, 1400, I}, {Alef, 301, F}}, 0, Setup::LetterDeleted, 0},
+    {"locked letter", {{Beh, 1400, I}, {Alef, 301, F}}, 0, Setup::LetterLocked, 0},
+    {"follower without a kashida form", {{Beh, 1400, I}, {Yeh, 220, F}}, 0, Setup::None, 0},
     // A deleted follower is no anchor to chain onto: nothing changes.
-    {"deleted follower", {{Beh, 1400}, {Alef, 301}}, 0, Setup::FollowerDeleted, 1},
+    {"deleted follower", {{Beh, 1400, I}, {Alef, 301, F}}, 0, Setup::FollowerDeleted, 1},
 };
 
 void ExpectUnchanged(const Word& before, CEngineView& view, int w)
@@ -248,7 +268,7 @@ TEST(JoiningToggle, RefusalsChangeNothingAndTakeNoSnapshot)
     for (const Refusal& r : kRefusals) {
         SCOPED_TRACE(r.why);
         FakeView view;
-        const int w = AddWord(view, r.word);
+        const int w = AddCaseWord(view, r.word);
         switch (r.setup) {
         case Setup::LetterDeleted: LetterAt(view, w, r.letterIndex).m_deleted = true; break;
         case Setup::LetterLocked: LetterAt(view, w, r.letterIndex).m_locked = true; break;
@@ -258,7 +278,6 @@ TEST(JoiningToggle, RefusalsChangeNothingAndTakeNoSnapshot)
             follower.m_x = follower.m_y = 100000.0f;
             break;
         }
-        case Setup::PaletteItem: LetterAt(view, w, 0).m_positionClass = PositionNone; break;
         case Setup::None: break;
         }
         const std::unique_ptr<Word> before(CopyWord(*view.m_words[w]));

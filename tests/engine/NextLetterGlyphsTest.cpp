@@ -2,7 +2,6 @@
 // followers by code with the kept forms, medial followers by family, the
 // letter groups that keep an after-kashida form, and the ids that have none.
 #include "FakeView.h"
-#include "WordFixture.h"
 
 #include "engine/NextLetterGlyphs.h"
 #include "platform/core/Exceptions.h"
@@ -12,6 +11,11 @@
 #include <vector>
 
 namespace {
+
+struct UnplacedLetter {
+    int code;
+    int glyph;
+};
 
 constexpr int Alef = 0x0627;
 constexpr int Beh = 0x0628;
@@ -82,18 +86,41 @@ const FollowerCase kCases[] = {
 
 void PrintTo(const FollowerCase& c, std::ostream* os) { *os << c.why; }
 
+// The lookups read codes, glyphs, position classes, indexes and the join
+// flag only: the letters need no place on the page.
+int AddUnplacedWord(CEngineView& view, const std::vector<UnplacedLetter>& specs)
+{
+    Word* word = new Word;
+    const int wordIndex = view.m_words.Add(word);
+    const int last = static_cast<int>(specs.size()) - 1;
+    for (int k = 0; k <= last; ++k) {
+        Letters* letter = new Letters;
+        letter->m_code = specs[static_cast<std::size_t>(k)].code;
+        letter->m_glyph = specs[static_cast<std::size_t>(k)].glyph;
+        letter->m_positionClass = k == 0 ? PositionInitial : k == last ? PositionFinal : PositionMedial;
+        letter->m_indexInWord = word->m_letters.Add(letter);
+        letter->m_wordIndex = wordIndex;
+    }
+    return wordIndex;
+}
+
+Letters& LetterAt(CEngineView& view, int wordIndex, int letterIndex)
+{
+    return *view.m_words[wordIndex]->m_letters[letterIndex];
+}
+
 class NextLetterGlyphs : public ::testing::TestWithParam<FollowerCase> {};
 
 TEST_P(NextLetterGlyphs, GivesTheFollowersGlyph)
 {
     const FollowerCase& c = GetParam();
     FakeView view;
-    std::vector<LetterSpec> specs(static_cast<std::size_t>(c.givenIndex), LetterSpec{Beh, 719});
+    std::vector<UnplacedLetter> specs(static_cast<std::size_t>(c.givenIndex), UnplacedLetter{Beh, 719});
     specs.push_back({c.givenCode, 719});
     specs.push_back({c.followerCode, c.followerGlyph});
     if (!c.followerFinal)
         specs.push_back({Alef, 301});
-    const int w = AddWord(view, specs);
+    const int w = AddUnplacedWord(view, specs);
     LetterAt(view, w, c.givenIndex).m_kashidaJoin = c.kashidaJoin;
 
     EXPECT_EQ(view.NextLetterJoinGlyph(w, c.givenIndex), c.joinGlyph);
@@ -106,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NextLetterGlyphs, ::testing::ValuesIn(kCases));
 TEST(NextLetterGlyphsBounds, LastLetterHasNoFollower)
 {
     FakeView view;
-    const int w = AddWord(view, {{Beh, 1400}, {Alef, 301}});
+    const int w = AddUnplacedWord(view, {{Beh, 1400}, {Alef, 301}});
     EXPECT_THROW(view.NextLetterJoinGlyph(w, 1), CInvalidArgException);
     EXPECT_THROW(view.NextLetterBaseGlyph(w, 1), CInvalidArgException);
     EXPECT_THROW(view.NextLetterJoinGlyph(w + 1, 0), CInvalidArgException);

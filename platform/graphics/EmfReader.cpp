@@ -315,7 +315,7 @@ EmfDrawing Play(std::span<const std::byte> file)
         const std::uint32_t type = prefix.U32();
         const std::uint32_t size = prefix.U32();
         if (size < kRecordPrefix || size > file.size() - offset)
-            throw EmfFormatError("record size outside the file");
+            throw EmfFormatError("record size below its prefix or past the file's end");
         EmfRecordBytes record(file.subspan(offset, size));
         record.Seek(kRecordPrefix);
         offset += size;

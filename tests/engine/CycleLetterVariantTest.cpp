@@ -136,6 +136,7 @@ TEST(CycleLetterVariant, IsolatedRingsStepInPlace)
         Letters& letter = *word.m_letters[0];
         letter.m_x = 420.5f;
         letter.m_y = 133.25f;
+        letter.m_metrics.width += 1.0f; // stale: measured again even when the glyph stays
         view.CycleLetterVariant(0, 0);
         EXPECT_EQ(letter.m_glyph, c.expected) << c.why;
         ExpectMeasured(letter, c.why);
@@ -362,6 +363,8 @@ TEST(CycleLetterVariant, InitialRingsStepByGlyphAlone)
         Letters& letter = *word.m_letters[0];
         Letters& next = *word.m_letters[1];
         letter.m_x += 9.0f; // away from its chained place: only a re-lay moves it back
+        next.m_metrics.exitDx += 1.0f; // stale: a step measures the anchor again
+        const float staleExitDx = next.m_metrics.exitDx;
         const float x = letter.m_x, y = letter.m_y;
         const float nextX = next.m_x, nextY = next.m_y;
         const bool changes = c.expected != c.glyph;
@@ -373,11 +376,13 @@ TEST(CycleLetterVariant, InitialRingsStepByGlyphAlone)
         EXPECT_EQ(next.m_x, nextX) << c.why;
         EXPECT_EQ(next.m_y, nextY) << c.why;
         if (changes) {
+            ExpectMeasured(next, c.why);
             ExpectMeasured(letter, c.why);
             ExpectChainedFrom(word, 1, c.why);
         } else {
             EXPECT_EQ(letter.m_x, x) << c.why;
             EXPECT_EQ(letter.m_y, y) << c.why;
+            EXPECT_EQ(next.m_metrics.exitDx, staleExitDx) << c.why;
         }
         EXPECT_EQ(SnapshotCount(view), changes ? 1 : 0) << c.why;
         EXPECT_EQ(view.m_repaints, 1) << c.why;

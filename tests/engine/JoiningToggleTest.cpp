@@ -4,9 +4,13 @@
 // change nothing.
 #include "ShapeFixtures.h"
 
+#include "engine/JoiningToggleTables.h"
+#include "glyphs/stems/GlyphStems.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -288,6 +292,44 @@ TEST(JoiningToggle, RefusalsChangeNothingAndTakeNoSnapshot)
         EXPECT_EQ(view.m_undoStack.GetSize(), 0);
         EXPECT_EQ(view.m_modifiedMarks, 0);
         EXPECT_EQ(view.m_repaints, r.repaints);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string StemOf(int id)
+{
+    const char* stem = GlyphStem(id);
+    return stem ? stem : "";
+}
+
+bool IsKashidaForm(const std::string& stem) { return stem.find("_ksh") != std::string::npos; }
+
+// Each row maps plain forms to a kashida form of the same position and
+// letter (or back), and names glyphs of the catalogue only.
+TEST(JoiningToggleCatalogue, TablesPairPlainAndKashidaFormsOfOneLetter)
+{
+    auto expectPair = [](int from, int to, bool toKashida) {
+        const std::string a = StemOf(from);
+        const std::string b = StemOf(to);
+        ASSERT_FALSE(a.empty()) << from;
+        ASSERT_FALSE(b.empty()) << to;
+        EXPECT_EQ(IsKashidaForm(a), !toKashida) << from << " " << a;
+        EXPECT_EQ(IsKashidaForm(b), toKashida) << to << " " << b;
+        EXPECT_EQ(a.substr(0, 1), b.substr(0, 1)) << a << " " << b;
+        EXPECT_EQ(a.substr(0, a.find('_')), b.substr(0, b.find('_'))) << a << " " << b;
+    };
+    for (const JoinMadeRow& row : JoinMadeRows()) {
+        for (int id = row.first; id <= row.last; ++id)
+            expectPair(id, row.kashidaForm, true);
+    }
+    for (const JoinUndoneRow& row : JoinUndoneRows()) {
+        for (int id = row.first; id <= row.last; ++id) {
+            expectPair(id, row.beforeUpright, false);
+            expectPair(id, row.beforeTooth, false);
+        }
     }
 }
 

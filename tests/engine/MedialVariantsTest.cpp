@@ -4,9 +4,16 @@
 // re-lay from the next letter.
 #include "ShapeFixtures.h"
 
+#include "engine/MedialVariantTables.h"
+#include "glyphs/stems/GlyphStems.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -287,6 +294,75 @@ TEST(MedialVariants, ADeletedNextLetterIsNoAnchor)
     EXPECT_TRUE(next.m_prevConnectorFree);
     EXPECT_EQ(SnapshotCount(view), 0);
     EXPECT_EQ(view.m_repaints, 1);
+}
+
+} // namespace
+
+namespace {
+
+std::string StemOf(int id)
+{
+    const char* stem = GlyphStem(id);
+    return stem ? stem : "";
+}
+
+// The stem up to its two-digit variant number: "mbe_be_02_shakhes" -> "mbe_be".
+std::string StemGroup(const std::string& stem)
+{
+    for (std::size_t p = 0; p + 2 < stem.size(); ++p) {
+        if (stem[p] == '_' && std::isdigit(static_cast<unsigned char>(stem[p + 1])) &&
+            std::isdigit(static_cast<unsigned char>(stem[p + 2])))
+            return stem.substr(0, p);
+    }
+    return stem;
+}
+
+// "m" and the letter word of the group, as the medial stems begin.
+std::string MedialPrefix(LetterGroup group)
+{
+    static const char* const kWords[LetterGroupCount] = {"be", "he", "sin", "sad", "ta", "ain",
+                                                          "fe", "kaf", "lam", "mim", "h"};
+    return std::string("m") + kWords[group] + "_";
+}
+
+// Each ring runs through the stem groups it names, every member a glyph of
+// the catalogue, and steps in the order of its runs.
+TEST(MedialVariantsCatalogue, RingsWalkTheirStemGroups)
+{
+    for (const MedialRing& ring : MedialRings()) {
+        const std::string names = std::string(ring.stems) + " + ";
+        std::vector<int> members;
+        for (const GlyphRun& run : ring.ring.runs)
+            for (int id = run.first; run.first != 0 && id <= run.last; ++id)
+                members.push_back(id);
+        ASSERT_GE(members.size(), 2u) << ring.stems;
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const std::string group = StemGroup(StemOf(members[k]));
+            EXPECT_NE(names.find(group + " + "), std::string::npos) << members[k] << " in " << ring.stems;
+            EXPECT_EQ(group.rfind(MedialPrefix(ring.group), 0), 0u) << members[k];
+            EXPECT_EQ(ring.ring.Next(members[k]), members[(k + 1) % members.size()]);
+        }
+    }
+}
+
+// Every glyph a chain step names is a medial form of the step's group; the
+// landings after a tah or zah are after-kashida forms; no glyph is stepped
+// twice.
+TEST(MedialVariantsCatalogue, ChainStepsNameMedialFormsOfTheirGroup)
+{
+    std::set<std::pair<int, int>> froms;
+    for (const MedialChainStep& step : MedialChainSteps()) {
+        for (int id : {step.from, step.to, step.tahZahTo}) {
+            if (id == 0)
+                continue;
+            EXPECT_EQ(StemOf(id).rfind(MedialPrefix(step.group), 0), 0u) << id << " " << StemOf(id);
+        }
+        if (step.tahZahTo != 0)
+            EXPECT_NE(StemOf(step.tahZahTo).find("aftksh"), std::string::npos) << step.tahZahTo;
+        EXPECT_TRUE(froms.insert({step.group, step.from}).second) << step.from;
+        for (const MedialRing& ring : MedialRings())
+            EXPECT_FALSE(ring.group == step.group && ring.ring.Holds(step.from)) << step.from;
+    }
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "FakeView.h"
 
 #include "engine/NextLetterGlyphs.h"
+#include "glyphs/stems/GlyphStems.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace {
@@ -137,6 +141,70 @@ TEST(NextLetterGlyphsBounds, LastLetterHasNoFollower)
     EXPECT_THROW(view.NextLetterJoinGlyph(w, 1), CInvalidArgException);
     EXPECT_THROW(view.NextLetterBaseGlyph(w, 1), CInvalidArgException);
     EXPECT_THROW(view.NextLetterJoinGlyph(w + 1, 0), CInvalidArgException);
+}
+
+} // namespace
+
+namespace {
+
+std::string StemOf(int id)
+{
+    const char* stem = GlyphStem(id);
+    return stem ? stem : "";
+}
+
+// The stem up to its two-digit variant number: "mbe_be_02_shakhes" -> "mbe_be".
+std::string StemGroup(const std::string& stem)
+{
+    for (std::size_t p = 0; p + 2 < stem.size(); ++p) {
+        if (stem[p] == '_' && std::isdigit(static_cast<unsigned char>(stem[p + 1])) &&
+            std::isdigit(static_cast<unsigned char>(stem[p + 2])))
+            return stem.substr(0, p);
+    }
+    return stem;
+}
+
+bool HasNoGlyph(int id)
+{
+    const auto ids = FollowerIdsWithoutGlyph();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TEST(NextLetterGlyphsCatalogue, FinalFormsAreFinalAndAfterKashidaWhereTheyShouldBe)
+{
+    auto expectFinal = [](int id, bool afterKashida) {
+        if (id == GlyphIdNone)
+            return;
+        const std::string stem = StemOf(id);
+        EXPECT_EQ(stem.substr(0, 1), "e") << id << " " << stem;
+        EXPECT_EQ(stem.find("aftksh") != std::string::npos, afterKashida) << id << " " << stem;
+    };
+    for (const FinalFollowerRow& row : FinalFollowerRows()) {
+        expectFinal(row.joinMade, true);
+        expectFinal(row.joinUndone, false);
+        expectFinal(row.keptForm, true);
+        expectFinal(row.keptAfterLam, false);
+        expectFinal(row.baseForm, false);
+    }
+}
+
+TEST(NextLetterGlyphsCatalogue, FamiliesAreStemGroupsWithTheirAfterKashidaRuns)
+{
+    for (const FollowerFamily& family : FollowerFamilies()) {
+        const std::string name = family.name;
+        // Two families have no after-kashida glyph: their second plain variant serves.
+        const bool secondPlain = name == "mkaf_ya_long" || name == "msin_ya_long";
+        for (int id = family.plainFirst; id <= family.plainLast; ++id)
+            EXPECT_EQ(StemGroup(StemOf(id)), name) << id;
+        for (int id = family.afterFirst; id <= family.afterLast; ++id) {
+            if (HasNoGlyph(id))
+                EXPECT_EQ(GlyphStem(id), nullptr) << id;
+            else
+                EXPECT_EQ(StemGroup(StemOf(id)), secondPlain ? name : name + "_aftksh") << id;
+        }
+        if (family.variantToVariant)
+            EXPECT_EQ(family.plainLast - family.plainFirst, family.afterLast - family.afterFirst);
+    }
 }
 
 } // namespace

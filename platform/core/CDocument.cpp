@@ -4,6 +4,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileReplace.h"
 
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -39,6 +40,13 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const CString& path)
 {
+    // Only a regular file: a folder or a device would read as empty or
+    // never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.ToUtf8()), error)) {
+        ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": it is not a file that can be read."));
+        return false;
+    }
     std::ifstream file(path.ToUtf8(), std::ios::binary);
     if (!file) {
         ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": the file cannot be read."));

@@ -48,8 +48,9 @@ void ExpectStemGroupRing(const VariantRing& ring, const std::string& prefix)
         ASSERT_EQ(stem.rfind(prefix, 0), 0u) << ids[k] << " " << stem;
         roots.insert(Root(stem));
         const bool sameRun = k > 0 && ids[k] == ids[k - 1] + 1;
-        if (sameRun && Root(StemOf(ids[k - 1])) == Root(stem))
+        if (sameRun && Root(StemOf(ids[k - 1])) == Root(stem)) {
             EXPECT_EQ(Variant(stem), Variant(StemOf(ids[k - 1])) + 1) << ids[k] << " " << stem;
+        }
         EXPECT_EQ(ring.Next(ids[k]), ids[(k + 1) % ids.size()]);
     }
     EXPECT_LE(roots.size(), 2u) << ids.front();
@@ -67,8 +68,9 @@ TEST(ShapeTablesCatalogue, ConnectorCellsAreInitialOrMedialForms)
             EXPECT_EQ(StemOf(initial).substr(0, 1), "s") << code << " " << f << " " << initial;
             for (bool afterKashida : {false, true}) {
                 const int medial = ConnectorGlyph(follower, code, PositionMedial, afterKashida);
-                if (medial != ConnectorGlyphMissing)
+                if (medial != ConnectorGlyphMissing) {
                     EXPECT_EQ(StemOf(medial).substr(0, 1), "m") << code << " " << f << " " << medial;
+                }
             }
             ++cells;
         }
@@ -116,8 +118,9 @@ TEST(ShapeTablesCatalogue, FinalRingsAndChainsAreFinalForms)
             EXPECT_NE(stem.find("aftksh"), std::string::npos) << stem;
             EXPECT_EQ(Variant(stem), 2) << stem;
         }
-        if (s.yaRuleTarget != 0)
+        if (s.yaRuleTarget != 0) {
             EXPECT_EQ(StemOf(s.yaRuleTarget), "eya_thin_01");
+        }
     }
     for (int id : {719, 721, 743, 744})
         EXPECT_FALSE(StemOf(id).empty()) << id;

@@ -6,6 +6,7 @@
 
 #include "engine/MedialVariantTables.h"
 #include "glyphs/stems/GlyphStems.h"
+#include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,18 @@ TEST(MedialVariants, ADeletedNextLetterIsNoAnchor)
     EXPECT_TRUE(next.m_prevConnectorFree);
     EXPECT_EQ(SnapshotCount(view), 0);
     EXPECT_EQ(view.m_repaints, 1);
+}
+
+TEST(MedialVariants, AMedialLetterWithoutANeighbourThrowsBeforeAnyChange)
+{
+    // Only a damaged file can hold such a word.
+    FakeView view;
+    Word& word = AddWord(view, {{Beh, 1400, I}, {Heh, 792, M, true}});
+    EXPECT_THROW(view.CycleLetterVariant(0, 1), CInvalidArgException);
+    EXPECT_EQ(word.m_letters[1]->m_glyph, 792);
+    EXPECT_EQ(word.m_letters[0]->m_glyph, 1400);
+    EXPECT_EQ(SnapshotCount(view), 0);
+    EXPECT_EQ(view.m_repaints, 0);
 }
 
 } // namespace

@@ -9,15 +9,15 @@ namespace {
 
 std::optional<std::vector<std::byte>> ReadWholeFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    // The size first: it fails for folders and devices, whose stream
+    // positions are no sizes.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
         return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt; // a folder opens but has no size
+    std::ifstream in(file, std::ios::binary);
     std::vector<std::byte> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return bytes;
 }

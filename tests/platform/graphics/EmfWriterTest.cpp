@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST(EmfWriter, IndependentReaderSeesTheFiguresAndColours)
 
 TEST(EmfWriter, EndToFileWritesTheSameBytesOrNothing)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kv_emf_writer_test";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kv_emf_writer_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "figures.emf").string();
 

@@ -27,10 +27,11 @@ CString WithExtension(CString path)
     return path;
 }
 
+// A dangling link counts too: saving would replace it.
 bool FileExists(const CString& path)
 {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path.ToUtf8()), error);
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(path.ToUtf8()), ignored));
 }
 
 } // namespace
@@ -57,8 +58,9 @@ void CMyDoc::Serialize(CArchive& ar)
     ar >> count;
     if (count < 0)
         throw CArchiveException("the file announces a negative number of words");
-    // Never reserve from the count: each word is allocated once it has been
-    // read, so memory stays in proportion to the file's real size.
+    // Never reserve from the count: words and letters are allocated one at a
+    // time as they are read, so memory stays in proportion to the bytes the
+    // file really holds, whatever it announces.
     PendingWords pending;
     for (int32_t i = 0; i < count; ++i) {
         auto word = std::make_unique<Word>();
@@ -73,6 +75,12 @@ void CMyDoc::Serialize(CArchive& ar)
     m_loadedWords = std::move(pending.words);
     pending.words.RemoveAll();
     m_wordCount = count;
+}
+
+void CMyDoc::DeleteContents()
+{
+    DestroyWords(m_loadedWords);
+    m_wordCount = 0;
 }
 
 bool CMyDoc::OnNewDocument()

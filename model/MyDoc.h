@@ -60,6 +60,8 @@ public:
     CString m_savePath;                 // where Save writes without asking
 
 protected:
+    // Destroys m_loadedWords.
+    void DeleteContents() override;
     // Save on the close road: the same as File Save.
     bool DoFileSave() override;
 

@@ -18,7 +18,7 @@ void Word::Serialize(CArchive& ar)
     int32_t count = 0;
     ar >> count;
     if (count < 0)
-        throw CArchiveException("A word announces a negative number of letters");
+        throw CArchiveException("a word announces a negative number of letters");
     m_letterCount = count;
     // Never reserve from the count: a damaged file may announce billions of
     // letters and hold a few bytes. Each letter is allocated once read whole.

@@ -31,14 +31,14 @@ CArchive::CArchive(std::istream& source) : m_mode(load), m_source(&source) {}
 std::ostream& CArchive::Sink() const
 {
     if (!m_sink)
-        throw CArchiveException("Writing to an archive that is loading");
+        throw CArchiveException("writing to an archive that is loading");
     return *m_sink;
 }
 
 std::istream& CArchive::Source() const
 {
     if (!m_source)
-        throw CArchiveException("Reading from an archive that is storing");
+        throw CArchiveException("reading from an archive that is storing");
     return *m_source;
 }
 
@@ -51,13 +51,13 @@ bool CArchive::IsAtEnd() const
 void CArchive::Flush()
 {
     if (!Sink().flush())
-        throw CFileException("The data could not be written");
+        throw CFileException("the data could not be written");
 }
 
 void CArchive::WriteBytes(const unsigned char* bytes, int count)
 {
     if (!Sink().write(reinterpret_cast<const char*>(bytes), count))
-        throw CFileException("The data could not be written");
+        throw CFileException("the data could not be written");
 }
 
 void CArchive::ReadBytes(unsigned char* bytes, int count)
@@ -65,7 +65,7 @@ void CArchive::ReadBytes(unsigned char* bytes, int count)
     std::istream& source = Source();
     source.read(reinterpret_cast<char*>(bytes), count);
     if (source.gcount() != count)
-        throw CArchiveException("The file ends before the data it announces");
+        throw CArchiveException("the file ends before the data it announces");
 }
 
 CArchive& CArchive::operator<<(int32_t value)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <new>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -16,9 +17,13 @@ CString Quoted(const CString& path)
     return CString(u"\u201C") + path + CString(u"\u201D");
 }
 
+// An exception's text as the tail of a sentence: "Could not save X: <reason>."
 CString Reason(const char* what)
 {
-    return CString::FromUtf8(what);
+    std::string text = what;
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return CString::FromUtf8(text);
 }
 
 } // namespace
@@ -33,6 +38,7 @@ void CDocument::SetPathName(const CString& path)
 
 bool CDocument::OnNewDocument()
 {
+    DeleteContents();
     m_pathName = CString();
     m_modified = false;
     return true;
@@ -42,9 +48,14 @@ bool CDocument::OnOpenDocument(const CString& path)
 {
     // Only a regular file: a folder or a device would read as empty or
     // never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path.ToUtf8()), error)) {
-        ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": it is not a file that can be read."));
+    const std::filesystem::path filePath(path.ToUtf8());
+    std::error_code ignored;
+    if (!std::filesystem::exists(filePath, ignored)) {
+        ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": there is no such file."));
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(filePath, ignored)) {
+        ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": it is a folder or a device, not a document."));
         return false;
     }
     std::ifstream file(path.ToUtf8(), std::ios::binary);
@@ -54,11 +65,14 @@ bool CDocument::OnOpenDocument(const CString& path)
     }
     try {
         CArchive ar(file);
-        // A file of 0 bytes is an empty document, not a damaged one.
-        if (!ar.IsAtEnd())
-            Serialize(ar);
+        const bool empty = ar.IsAtEnd();
         if (file.bad())
             throw CFileException("the file cannot be read");
+        // A file of 0 bytes is an empty document, not a damaged one.
+        if (empty)
+            DeleteContents();
+        else
+            Serialize(ar);
     } catch (const CException& error) {
         ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": ") + Reason(error.what()) + CString(u"."));
         return false;

@@ -50,6 +50,10 @@ public:
     bool SaveModified();
 
 protected:
+    // Empties the document's content; New and the opening of an empty file
+    // call it. Nothing by default.
+    virtual void DeleteContents() {}
+
     // The save on the close road: saves where the user expects, asking for a
     // path when the document has none. True when the document was written.
     virtual bool DoFileSave() = 0;

@@ -1,0 +1,88 @@
+#include "app/MyApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/ChildFrame.h"
+#include "app/MyDocCommands.h"
+#include "frame/MainFrame.h"
+#include "model/MyDoc.h"
+#include "platform/ui/CContextMenuManager.h"
+#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "res/ApplicationResources.h"
+#include "res/ResourceIds.h"
+#include "view/MyView.h"
+
+#include <memory>
+
+namespace {
+
+const QString kSettingsSection = QStringLiteral("qrv");
+const QString kLaunchCount = QStringLiteral("launch_count");
+
+std::unique_ptr<CMultiDocTemplate> MakeDocumentTemplate()
+{
+    CMultiDocTemplate::Classes classes;
+    classes.createDocument = [] { return std::make_unique<CMyDoc>(); };
+    classes.createFrame = [] { return new CChildFrame; };
+    classes.createView = [] { return new CMyView; };
+    classes.createDocumentCommands = [](CDocument& document, CMDIChildWndEx& frame) {
+        return std::make_unique<CMyDocCommands>(static_cast<CMyDoc&>(document), frame);
+    };
+    return std::make_unique<CMultiDocTemplate>(IDR_DOCUMENT_TYPE, std::move(classes));
+}
+
+} // namespace
+
+CMyApp::CMyApp()
+{
+    AfxSetResourceTables(&ApplicationResources());
+    MessageMap()
+        .OnCommand(ID_APP_ABOUT, this, &CMyApp::OnAppAbout)
+        .OnCommand<CWinAppEx>(ID_FILE_NEW, this, &CWinAppEx::OnFileNew)
+        .OnCommand<CWinAppEx>(ID_FILE_OPEN, this, &CWinAppEx::OnFileOpen);
+}
+
+bool CMyApp::InitInstance()
+{
+    if (!CWinAppEx::InitInstance())
+        return false;
+    SetRegistryKey(QStringLiteral("Varselind"));
+    LoadStdProfileSettings(4);
+    InitContextMenuManager();
+
+    AddDocTemplate(MakeDocumentTemplate());
+
+    auto mainFrame = std::make_unique<CMainFrame>();
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
+        return false;
+    CMainFrame* frame = mainFrame.release();
+    m_pMainWnd = frame;
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+
+    // The first two plain starts open no empty document. The counter is
+    // written back on every start, before the command line can fail.
+    const int launchCount = GetProfileInt(kSettingsSection, kLaunchCount, 1);
+    if (launchCount < 3 && cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew)
+        cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
+    WriteProfileInt(kSettingsSection, kLaunchCount, launchCount + 1);
+
+    if (!ProcessShellCommand(cmdInfo))
+        return false;
+
+    frame->ShowMaximized();
+    return true;
+}
+
+void CMyApp::PreLoadState()
+{
+    GetContextMenuManager()->AddMenu(AfxLoadString(IDS_EDIT_MENU), IDR_CONTEXT_EDIT);
+}
+
+void CMyApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

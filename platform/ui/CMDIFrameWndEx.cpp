@@ -1,0 +1,212 @@
+#include "platform/ui/CMDIFrameWndEx.h"
+
+#include "platform/core/CDocument.h"
+#include "platform/ui/CMDIChildWndEx.h"
+#include "platform/ui/CWinAppEx.h"
+#include "platform/ui/CommandDispatch.h"
+#include "platform/ui/MenuBuilder.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/StringConvert.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+
+CMDIFrameWndEx::CMDIFrameWndEx()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    m_mdiArea->setTabsClosable(true);
+    m_mdiArea->setTabsMovable(true);
+    m_mdiArea->setDocumentMode(true);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { OnActiveFrameChanged(); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                                   [this] { OnIdleUpdateCmdUI(); });
+}
+
+CMDIFrameWndEx::~CMDIFrameWndEx()
+{
+    disconnect(m_idleConnection);
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    for (CMDIChildWndEx* frame : GetChildFrames())
+        delete frame;
+    if (CWinAppEx* app = AfxGetApp(); app && app->m_pMainWnd == this)
+        app->m_pMainWnd = nullptr;
+}
+
+bool CMDIFrameWndEx::PreCreateWindow(CREATESTRUCT&)
+{
+    return true;
+}
+
+bool CMDIFrameWndEx::LoadFrame(unsigned resourceId, unsigned defaultStyle)
+{
+    CREATESTRUCT cs{defaultStyle};
+    if (!PreCreateWindow(cs))
+        return false;
+    m_style = cs.style;
+    m_resourceId = resourceId;
+    if (CWinAppEx* app = AfxGetApp())
+        app->PreLoadState();
+    if (OnCreate() == -1)
+        return false;
+    ShowMenuAndAccelerators(resourceId);
+    setWindowTitle(FrameTitle());
+    if (m_style & WS_MAXIMIZE)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    return true;
+}
+
+CFrameWnd* CMDIFrameWndEx::GetActiveFrame()
+{
+    if (CMDIChildWndEx* active = MDIGetActive())
+        return active;
+    return this;
+}
+
+bool CMDIFrameWndEx::OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI)
+{
+    if (CMDIChildWndEx* active = MDIGetActive(); active && active->OnCmdMsg(id, msg, pCmdUI))
+        return true;
+    if (CFrameWnd::OnCmdMsg(id, msg, pCmdUI))
+        return true;
+    CWinAppEx* app = AfxGetApp();
+    return app && app->OnCmdMsg(id, msg, pCmdUI);
+}
+
+CMDIChildWndEx* CMDIFrameWndEx::MDIGetActive() const
+{
+    // The current window, not the active one: that is none whenever another
+    // application has the focus. A frame being destroyed is no longer a
+    // CMDIChildWndEx: the cast then gives none, so nothing routes into it.
+    return dynamic_cast<CMDIChildWndEx*>(m_mdiArea->currentSubWindow());
+}
+
+void CMDIFrameWndEx::MDIActivate(CMDIChildWndEx* frame)
+{
+    m_mdiArea->setActiveSubWindow(frame);
+    OnActiveFrameChanged();
+}
+
+std::vector<CMDIChildWndEx*> CMDIFrameWndEx::GetChildFrames() const
+{
+    std::vector<CMDIChildWndEx*> frames;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* frame = dynamic_cast<CMDIChildWndEx*>(window))
+            frames.push_back(frame);
+    return frames;
+}
+
+void CMDIFrameWndEx::ShowMaximized()
+{
+    // Without a window manager nothing maximizes a window: it is given the
+    // screen's whole work area first.
+    if (QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void CMDIFrameWndEx::AddChildFrame(CMDIChildWndEx* frame)
+{
+    m_mdiArea->addSubWindow(frame);
+}
+
+QAction* CMDIFrameWndEx::CreateCommandAction(unsigned id, const QString& text)
+{
+    QAction* action = AfxCreateCommandAction(id, text, *this, this);
+    m_commandActions.push_back(action);
+    connect(action, &QObject::destroyed, this, [this, action] { std::erase(m_commandActions, action); });
+    return action;
+}
+
+void CMDIFrameWndEx::OnIdleUpdateCmdUI()
+{
+    OnActiveFrameChanged();
+    for (QAction* action : m_commandActions)
+        AfxUpdateAction(action, *this);
+}
+
+void CMDIFrameWndEx::OnActiveFrameChanged()
+{
+    CMDIChildWndEx* active = MDIGetActive();
+    ShowMenuAndAccelerators(active ? active->GetSharedResourceId() : m_resourceId);
+    const QString title = FrameTitle();
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+QString CMDIFrameWndEx::FrameTitle() const
+{
+    QString title = AfxLoadString(m_resourceId).section(u'\n', 0, 0);
+    if (m_style & FWS_ADDTOTITLE)
+        if (CMDIChildWndEx* active = MDIGetActive())
+            if (CDocument* document = active->GetActiveDocument())
+                title += QStringLiteral(" - ") + ToQString(document->GetTitle());
+    return title;
+}
+
+void CMDIFrameWndEx::ShowMenuAndAccelerators(unsigned resourceId)
+{
+    if (m_menuShown && resourceId == m_shownResourceId)
+        return;
+    menuBar()->clear();
+    for (QMenu* menu : MenusFor(resourceId))
+        menuBar()->addMenu(menu);
+    for (auto& [id, shortcuts] : m_shortcuts)
+        for (QShortcut* shortcut : shortcuts)
+            shortcut->setEnabled(id == resourceId);
+    for (QShortcut* shortcut : ShortcutsFor(resourceId))
+        shortcut->setEnabled(true);
+    m_shownResourceId = resourceId;
+    m_menuShown = true;
+}
+
+const std::vector<QMenu*>& CMDIFrameWndEx::MenusFor(unsigned resourceId)
+{
+    auto found = m_menus.find(resourceId);
+    if (found == m_menus.end()) {
+        const MenuResource* menu = AfxFindMenu(resourceId);
+        found = m_menus.emplace(resourceId, menu ? AfxBuildMenus(*menu, *this, this) : std::vector<QMenu*>()).first;
+    }
+    return found->second;
+}
+
+const std::vector<QShortcut*>& CMDIFrameWndEx::ShortcutsFor(unsigned resourceId)
+{
+    auto found = m_shortcuts.find(resourceId);
+    if (found != m_shortcuts.end())
+        return found->second;
+    std::vector<QShortcut*> shortcuts;
+    if (const AcceleratorTableResource* table = AfxFindAccelerators(resourceId))
+        for (const AcceleratorResource& key : table->keys) {
+            auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(key.keys)), this);
+            const unsigned command = key.command;
+            // Keys go the same road as menus: a disabled command does not run.
+            connect(shortcut, &QShortcut::activated, this, [this, command] { ExecuteCommand(*this, command); });
+            shortcuts.push_back(shortcut);
+        }
+    return m_shortcuts.emplace(resourceId, std::move(shortcuts)).first->second;
+}
+
+void CMDIFrameWndEx::closeEvent(QCloseEvent* event)
+{
+    CWinAppEx* app = AfxGetApp();
+    bool mayClose = false; // stays open when a question itself failed
+    AfxRunHandler([&] { mayClose = !app || app->SaveAllModified(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    if (app)
+        app->CloseAllDocuments();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The main frame: a main window whose document frames are tabs of an MDI
+// area. It shows its own menu while no document frame is active and the
+// active frame's menu and accelerators otherwise, routes every command to
+// the active frame first, then its own map, then the application, and keeps
+// command buttons up to date at idle time.
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <QMainWindow>
+#include <QMetaObject>
+
+#include <map>
+#include <vector>
+
+class CMDIChildWndEx;
+class QAction;
+class QMdiArea;
+class QMenu;
+class QShortcut;
+
+class CMDIFrameWndEx : public QMainWindow, public CFrameWnd {
+public:
+    CMDIFrameWndEx();
+    // Closes the document frames while the main frame is still whole: the
+    // MDI area's signals are cut first, since they fire while it loses its
+    // windows and their receiver would be half destroyed.
+    ~CMDIFrameWndEx() override;
+
+    // Adjusts the creation parameters; false stops the creation.
+    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+    // Makes the window: the title is string resourceId, the menu while no
+    // document frame is active is menu resourceId. Calls the application's
+    // PreLoadState, then OnCreate; false when either creation step fails.
+    virtual bool LoadFrame(unsigned resourceId, unsigned defaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+    unsigned GetStyle() const { return m_style; }
+
+    CFrameWnd* GetActiveFrame() override;
+    QWidget* GetWindow() override { return this; }
+    bool OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI) override;
+
+    // The active document frame, or none.
+    CMDIChildWndEx* MDIGetActive() const;
+    void MDIActivate(CMDIChildWndEx* frame);
+    std::vector<CMDIChildWndEx*> GetChildFrames() const;
+    QMdiArea* GetMdiArea() const { return m_mdiArea; }
+    // Shows the window maximized, whatever state the process started in.
+    void ShowMaximized();
+    // Adds a new document frame as a tab.
+    void AddChildFrame(CMDIChildWndEx* frame);
+
+    // An action (for a toolbar button) that runs id through this frame and
+    // follows the command's update handler at idle time.
+    QAction* CreateCommandAction(unsigned id, const QString& text);
+    // Brings every command button, the title and the menu in line with the
+    // update handlers; runs whenever the event loop goes idle.
+    void OnIdleUpdateCmdUI();
+
+protected:
+    // After the window is made: toolbars and the like. -1 stops the creation.
+    virtual int OnCreate() { return 0; }
+
+    // Asks about every modified document and closes them all, or stays open.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnActiveFrameChanged();
+    void ShowMenuAndAccelerators(unsigned resourceId);
+    const std::vector<QMenu*>& MenusFor(unsigned resourceId);
+    const std::vector<QShortcut*>& ShortcutsFor(unsigned resourceId);
+    QString FrameTitle() const;
+
+    QMdiArea* m_mdiArea = nullptr;
+    unsigned m_resourceId = 0;
+    unsigned m_style = 0;
+    unsigned m_shownResourceId = 0;
+    bool m_menuShown = false;
+    std::map<unsigned, std::vector<QMenu*>> m_menus;
+    std::map<unsigned, std::vector<QShortcut*>> m_shortcuts;
+    std::vector<QAction*> m_commandActions;
+    QMetaObject::Connection m_idleConnection;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The one road by which menus, buttons and keys run a command: the update
+// handlers are asked first and a disabled command never runs. Exceptions that
+// escape a handler stop there and are reported in a message box; the
+// program goes on.
+#include "platform/ui/CCmdTarget.h"
+
+#include <functional>
+
+// The state of a command along route: what its update handler says, or, when
+// no update handler exists, enabled exactly when a command handler exists.
+CCmdUI QueryCommandState(CCmdTarget& route, unsigned id);
+
+// Runs the command when it is enabled; false when it is disabled, has no
+// handler, or its handler ended in a reported exception.
+bool ExecuteCommand(CCmdTarget& route, unsigned id);
+
+// Runs work, catching and reporting what escapes it, as a handler of the
+// framework. False when something was caught. A painting handler reports
+// Later: its message box shows once painting is over, and one box at a time.
+enum class ReportWhen { Now, Later };
+bool AfxRunHandler(const std::function<void()>& work, ReportWhen when = ReportWhen::Now);

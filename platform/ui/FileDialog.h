@@ -1,0 +1,43 @@
+#pragma once
+// The common open and save dialogs, with one hook through which tests pick a
+// file instead of a person.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+inline constexpr unsigned OFN_OVERWRITEPROMPT = 0x2;
+inline constexpr unsigned OFN_HIDEREADONLY = 0x4;
+
+// What a dialog would have asked.
+struct FileDialogRequest {
+    bool open = true;
+    QString title;
+    QString filter; // Qt form: "ZenvFile(*.kvel) (*.kvel)"; empty for all files
+    QString defaultExt;
+    QString fileName;
+    bool overwritePrompt = false;
+};
+
+class CFileDialog {
+public:
+    // filter in the framework's form: "Name|*.ext|Other|*.x;*.y||".
+    explicit CFileDialog(bool openFileDialog, QString defaultExt = {}, QString fileName = {},
+                         unsigned flags = 0, const QString& filter = {});
+
+    // IDOK when a file was chosen, IDCANCEL otherwise.
+    int DoModal();
+    QString GetPathName() const { return m_pathName; }
+
+    QString m_title; // caption; empty gives the standard one
+
+private:
+    FileDialogRequest m_request;
+    QString m_pathName;
+};
+
+// While a hook is set, every file dialog is passed to it instead of being
+// shown: a path is the chosen file, nullopt a cancel. Returns the hook it
+// replaces; an empty hook brings back real dialogs.
+using FileDialogHook = std::function<std::optional<QString>(const FileDialogRequest&)>;
+FileDialogHook SetFileDialogHook(FileDialogHook hook);

@@ -1,0 +1,42 @@
+#include "platform/ui/Resources.h"
+
+#include <algorithm>
+
+namespace {
+
+const ResourceTables* g_tables = nullptr;
+
+template <class Table>
+const typename Table::value_type* FindById(const Table& table, unsigned id)
+{
+    auto found = std::ranges::find(table, id, &Table::value_type::id);
+    return found == table.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+void AfxSetResourceTables(const ResourceTables* tables)
+{
+    g_tables = tables;
+}
+
+const MenuResource* AfxFindMenu(unsigned id)
+{
+    return g_tables ? FindById(g_tables->menus, id) : nullptr;
+}
+
+const AcceleratorTableResource* AfxFindAccelerators(unsigned id)
+{
+    return g_tables ? FindById(g_tables->accelerators, id) : nullptr;
+}
+
+const DialogResource* AfxFindDialog(unsigned id)
+{
+    return g_tables ? FindById(g_tables->dialogs, id) : nullptr;
+}
+
+QString AfxLoadString(unsigned id)
+{
+    const StringResource* found = g_tables ? FindById(g_tables->strings, id) : nullptr;
+    return found ? QString::fromStdString(found->text) : QString();
+}

@@ -1,0 +1,12 @@
+#include "res/ApplicationResources.h"
+
+#include "res/Accelerators.h"
+#include "res/Dialogs.h"
+#include "res/Menus.h"
+#include "res/Strings.h"
+
+const ResourceTables& ApplicationResources()
+{
+    static const ResourceTables tables{MenuTable(), AcceleratorTable(), StringTable(), DialogTable()};
+    return tables;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The application's resource tables, to be handed to AfxSetResourceTables.
+#include "platform/ui/Resources.h"
+
+const ResourceTables& ApplicationResources();

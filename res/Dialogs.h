@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/ui/Resources.h"
+
+// Dialog templates.
+std::vector<DialogResource> DialogTable();

@@ -1,0 +1,95 @@
+#include "AppFixture.h"
+
+#include "frame/MainFrame.h"
+#include "platform/ui/CContextMenuManager.h"
+#include "platform/ui/CDocTemplate.h"
+#include "platform/ui/CMDIChildWndEx.h"
+
+#include <QFile>
+#include <QMdiArea>
+
+namespace {
+
+std::size_t OpenDocuments(const CMyApp& app)
+{
+    return app.GetDocTemplate()->GetDocuments().size();
+}
+
+void WriteEmptyDocument(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST_F(AppTest, FirstTwoPlainStartsOpenNoDocumentAndTheCounterGrowsEachStart)
+{
+    const std::size_t expectedDocuments[] = {0, 0, 1};
+    for (int start = 0; start < 3; ++start) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(OpenDocuments(*m_app), expectedDocuments[start]) << "start " << start + 1;
+        EXPECT_EQ(StoredLaunchCount().toInt(), start + 2) << "start " << start + 1;
+        auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isMaximized());
+        Stop();
+    }
+}
+
+TEST_F(AppTest, StoredCounterAndCommandLine)
+{
+    struct Case {
+        std::optional<int> stored;
+        bool withFile;
+        std::size_t documents;
+        int storedAfter;
+    };
+    const Case cases[] = {
+        {0, false, 0, 1},       // zero and below suppress the empty document too
+        {-7, false, 0, -6},
+        {std::nullopt, true, 1, 2}, // a file opens even on the first start
+        {2, false, 0, 3},
+        {3, false, 1, 4},
+        {100000, false, 1, 100001}, // no upper bound
+    };
+    const QString file = DocumentPath("empty.kvel");
+    WriteEmptyDocument(file);
+    for (const Case& c : cases) {
+        QFile::remove(SettingsFile());
+        if (c.stored)
+            StoreLaunchCount(*c.stored);
+        ASSERT_TRUE(Start(c.withFile ? QStringList{file} : QStringList{}));
+        EXPECT_EQ(OpenDocuments(*m_app), c.documents) << c.stored.value_or(-999);
+        EXPECT_EQ(StoredLaunchCount().toInt(), c.storedAfter);
+        Stop();
+    }
+}
+
+TEST_F(AppTest, StartWithAMissingFileFailsButStillCounts)
+{
+    EXPECT_FALSE(Start({DocumentPath("missing.kvel")}));
+    EXPECT_EQ(StoredLaunchCount().toInt(), 2);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages.front().contains("missing.kvel")) << m_messages.front().toStdString();
+}
+
+TEST_F(AppTest, OpenedDocumentWindowIsATabCaptionedByTheViewNotTheFile)
+{
+    const QString file = DocumentPath("letter.kvel");
+    WriteEmptyDocument(file);
+    ASSERT_TRUE(Start({file}));
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    CMDIChildWndEx* child = frame->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), "MyVarselind");
+    EXPECT_EQ(frame->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(frame->windowTitle(), "Varselind - letter.kvel");
+}
+
+TEST_F(AppTest, ContextMenuIsRegisteredWhileTheFrameLoads)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(m_app->GetContextMenuManager()->GetMenuByName("Edit"), 119u);
+}

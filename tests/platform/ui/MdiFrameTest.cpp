@@ -1,0 +1,99 @@
+#include "UiFixture.h"
+
+#include "platform/ui/CommandDispatch.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/StringConvert.h"
+
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+QStringList MenuTitles(QMainWindow* window)
+{
+    QStringList titles;
+    for (QAction* action : window->menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+} // namespace
+
+TEST_F(UiTest, MenuAndTitleFollowTheActiveDocumentWindow)
+{
+    m_mainFrame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(MenuTitles(m_mainFrame), QStringList{"&File"});
+    EXPECT_EQ(m_mainFrame->windowTitle(), "Test Program");
+
+    CDocument* first = m_app->OpenDocumentFile(QString());
+    CDocument* second = m_app->OpenDocumentFile(QString());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(ToQString(second->GetTitle()), "TestDoc2");
+    m_mainFrame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(MenuTitles(m_mainFrame), QStringList{"&Test"});
+    EXPECT_EQ(m_mainFrame->windowTitle(), "Test Program - TestDoc2");
+    EXPECT_EQ(m_mainFrame->GetActiveFrame()->GetActiveDocument(), second);
+
+    m_mainFrame->MDIActivate(m_app->GetDocTemplate()->GetFrame(first));
+    EXPECT_EQ(m_mainFrame->GetActiveFrame()->GetActiveDocument(), first);
+    EXPECT_EQ(m_mainFrame->windowTitle(), "Test Program - TestDoc1");
+    EXPECT_EQ(m_mainFrame->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
+}
+
+TEST_F(UiTest, FileCloseAsksAModifiedDocumentAndCancelKeepsItOpen)
+{
+    CDocument* document = m_app->OpenDocumentFile(QString());
+    ASSERT_NE(document, nullptr);
+    document->SetModifiedFlag(true);
+    // No prompts answer "cancel": the document stays.
+    int answer = IDCANCEL;
+    SetMessageBoxHook([&](const QString& text, unsigned) {
+        m_messages.push_back(text.toStdString());
+        return answer;
+    });
+    ExecuteCommand(*m_mainFrame, ID_FILE_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages.front(), "Save changes to TestDoc1?");
+    EXPECT_EQ(m_app->GetDocTemplate()->GetDocuments().size(), 1u);
+
+    answer = IDNO;
+    ExecuteCommand(*m_mainFrame, ID_FILE_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_app->GetDocTemplate()->GetDocuments().empty());
+    EXPECT_EQ(m_mainFrame->MDIGetActive(), nullptr);
+}
+
+TEST_F(UiTest, ClosingTheMainWindowWithDocumentsOpenClosesThemAll)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+    m_app->GetDocTemplate()->GetDocuments()[1]->SetModifiedFlag(true);
+    int answer = IDCANCEL;
+    SetMessageBoxHook([&](const QString&, unsigned) { return answer; });
+
+    EXPECT_FALSE(m_mainFrame->close()); // cancelled at the question
+    EXPECT_EQ(m_app->GetDocTemplate()->GetDocuments().size(), 3u);
+
+    answer = IDNO;
+    QPointer<QMainWindow> window(m_mainFrame);
+    EXPECT_TRUE(m_mainFrame->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(m_app->m_pMainWnd, nullptr);
+    EXPECT_TRUE(m_app->GetDocTemplate()->GetDocuments().empty());
+    m_mainFrame = nullptr;
+}
+
+TEST_F(UiTest, DeletingTheMainWindowWithDocumentsOpenDropsThem)
+{
+    // The path of a failed start or of teardown: no close, no questions.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+    m_app->GetDocTemplate()->GetDocuments()[0]->SetModifiedFlag(true);
+    delete m_mainFrame;
+    m_mainFrame = nullptr;
+    EXPECT_TRUE(m_app->GetDocTemplate()->GetDocuments().empty());
+    EXPECT_TRUE(m_messages.empty());
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The one Qt application of a test program, made on first use and kept for
+// the life of the process (Qt allows one per process).
+#include <QApplication>
+
+inline QApplication& TestApplication()
+{
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}

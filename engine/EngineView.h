@@ -34,6 +34,8 @@ public:
     // m_saved. Undo never removes the base record of the initial update.
     void OnUndo();
     void OnRedo();
+    // Whether OnUndo / OnRedo would do anything; the Undo and Redo items are
+    // enabled by these, not by the stacks' sizes (the base record stays).
     bool CanUndo() const;
     bool CanRedo() const;
 

@@ -50,6 +50,7 @@ void BM_ComposeText(benchmark::State& state)
     const int letters = ComposedLetterCount(Text());
     std::uint64_t allocations = 0;
     std::uint64_t snapshotAllocations = 0;
+    int words = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto view = std::make_unique<BenchView>();
@@ -58,7 +59,7 @@ void BM_ComposeText(benchmark::State& state)
         const std::uint64_t before = AllocationCount();
         view->ComposeText(text);
         allocations += AllocationCount() - before;
-        benchmark::DoNotOptimize(view->m_words.GetSize());
+        words = view->m_words.GetSize();
 
         state.PauseTiming();
         // The share of the undo snapshot: one more, taken the same way.
@@ -74,6 +75,7 @@ void BM_ComposeText(benchmark::State& state)
     // words, and the undo snapshot's copy of every word and letter.
     state.counters["allocs_per_letter"] = static_cast<double>(allocations) / perLetter;
     state.counters["snapshot_allocs_per_letter"] = static_cast<double>(snapshotAllocations) / perLetter;
+    state.counters["words"] = words;
 }
 BENCHMARK(BM_ComposeText)->Unit(benchmark::kMillisecond);
 

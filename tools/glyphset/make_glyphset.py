@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-# Usage: cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py
+# Usage: cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py [--list FILE]
+#   --list FILE  also writes, per glyph id, the stem and what its drawing was made from
 #
 # Makes the editor's glyph set from the pinned Nastaliq font in node_modules:
 # for every stem of glyphs/stems/GlyphStemTable.inc one drawing, written as
@@ -22,7 +23,10 @@ from glyphset import build  # noqa: E402
 
 
 def main():
-    build.run(ROOT)
+    args = sys.argv[1:]
+    if args not in ([], ) and not (len(args) == 2 and args[0] == "--list"):
+        raise SystemExit(__doc__ or "usage: make_glyphset.py [--list FILE]")
+    build.run(ROOT, args[1] if args else None)
 
 
 if __name__ == "__main__":

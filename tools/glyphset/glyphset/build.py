@@ -113,13 +113,49 @@ def read_fixed(root):
     return rows, fields
 
 
-def fit_fixed(natural, given_text, mask):
-    """The natural drawing stretched into the given box, and how far its joins
-    land from the given ones (design units)."""
+def join_offsets(row, given, kind):
+    """How far the real join points of a row lie from those of the given row.
+    Palette items and the line break join at their corner whatever the drawing."""
+    if kind in ("symb", "enter"):
+        return 0.0, 0.0
+    entry = math.hypot(row[2] - given[2], row[3] - given[3])
+    exit_ = math.hypot(row[4] - given[4], row[5] - given[5]) if kind in "em" else 0.0
+    return entry, exit_
+
+
+def uniform_fit(natural, given, kind):
+    """The drawing at one scale inside the given box, moved so that its join
+    points come as near the given ones as the box allows."""
+    W0, H0 = natural.row[0], natural.row[1]
+    s = min(given[0] / W0, given[1] / H0)
+    pairs = [((-natural.row[2], -natural.row[3]), (-given[2], -given[3]))]
+    if kind in "em":
+        pairs.append(((natural.row[4], natural.row[5]), (given[4], given[5])))
+    if kind in ("symb", "enter"):
+        pairs = []
+    if pairs:
+        tx = sum(g[0] - n[0] * s for n, g in pairs) / len(pairs)
+        ty = sum(g[1] - n[1] * s for n, g in pairs) / len(pairs)
+    else:
+        tx, ty = (given[0] - W0 * s) / 2, (given[1] - H0 * s) / 2
+    tx = min(max(tx, 0.0), given[0] - W0 * s)
+    ty = min(max(ty, 0.0), given[1] - H0 * s)
+    _, _, edx, edy, ex, ey = natural.row
+    return Placed(map_points(natural.contours, lambda p: (p[0] * s + tx, p[1] * s + ty)),
+                  [given[0], given[1], edx * s - tx, edy * s - ty, ex * s + tx, ey * s + ty], natural.mask)
+
+
+def fit_fixed(natural, given_text, mask, kind):
+    """The natural drawing fitted into the given box: stretched when that keeps
+    its proportions near enough, else scaled as a whole and moved; with how far
+    its joins land from the given ones (design units)."""
     given = [float(v) for v in given_text]
-    fitted = natural.stretched(given[0], given[1])
-    entry_off = math.hypot(fitted.row[2] - given[2], fitted.row[3] - given[3])
-    exit_off = math.hypot(fitted.row[4] - given[4], fitted.row[5] - given[5])
+    stretched = natural.stretched(given[0], given[1])
+    uniform = uniform_fit(natural, given, kind)
+    sx, sy = given[0] / natural.row[0], given[1] / natural.row[1]
+    candidates = [uniform] if max(sx, sy) / min(sx, sy) > 1.25 else [stretched, uniform]
+    fitted = min(candidates, key=lambda p: max(join_offsets(p.row, given, kind)))
+    entry_off, exit_off = join_offsets(fitted.row, given, kind)
     fitted.row, fitted.mask, fitted.text = given, mask, list(given_text)
     return fitted, entry_off, exit_off
 
@@ -230,7 +266,7 @@ def write_outputs(root, stems, row_stems, placed, versions, copyright_):
     write_atomically(os.path.join(root, OUT_ROWS), "\n".join(rows) + "\n")
 
 
-def run(root):
+def run(root, listing=None):
     tool_dir = os.path.join(root, "tools", "glyphset")
     files = os.path.join(tool_dir, fontmod.FILES)
     if not os.path.isdir(files):
@@ -242,13 +278,14 @@ def run(root):
         row_stems = {**stems, **ROW_ONLY}
         drawer = Drawer(arabic, latin)
         drawer.shape_letters(row_stems.values())
-        placed = {i: place(s, drawer.drawing(s)) for i, s in row_stems.items()}
+        drawings = {i: drawer.drawing(s) for i, s in row_stems.items()}
+        placed = {i: place(row_stems[i], d) for i, d in drawings.items()}
         versions, copyright_ = provenance(tool_dir, arabic)
 
     fixed, fixed_fields = read_fixed(root)
     report = []
     for i, (text, mask) in fixed.items():
-        placed[i], entry_off, exit_off = fit_fixed(placed[i], text, mask)
+        placed[i], entry_off, exit_off = fit_fixed(placed[i], text, mask, kind_of(row_stems[i]))
         report.append((i, row_stems[i], entry_off, exit_off))
     for i, (field, text, is_double) in fixed_fields.items():
         assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"
@@ -261,6 +298,10 @@ def run(root):
     make_rows_distinct(placed, fixed)
 
     write_outputs(root, stems, row_stems, placed, versions, copyright_)
+    if listing:
+        with open(listing, "w") as f:
+            for i in sorted(drawings):
+                f.write(f"{i} {row_stems[i]} {drawings[i].source}\n")
     print("given rows: id stem: how far the fitted drawing's entry and exit lie from the given ones")
     for i, stem, e, x in sorted(report):
         print(f"  {i} {stem}: entry {e:.1f}, exit {x:.1f} design units")

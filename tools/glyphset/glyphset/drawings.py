@@ -29,12 +29,13 @@ class Drawing:
 FORM = {"a": "Sep", "e": "Fin", "m": "Med", "s": "Ini"}
 
 # Kashida geometry in font units.
-KASHIDA_WIDTH = 58
-KASHIDA_TIP = 16
+KASHIDA_WIDTH = 84
+KASHIDA_TIP = 30
 
 
-def out_class(name):
-    m = re.search(r"out([A-Z]\d*)", name)
+def join_class(name, side):
+    """The letter of a glyph's 'in' or 'out' join class ('T', 'D', 'S'), or ''."""
+    m = re.search(side + r"([A-Z])", name)
     return m.group(1) if m else ""
 
 
@@ -55,7 +56,9 @@ def alternates(font, natural, pos):
     for g in font.tt.getGlyphOrder():
         if g == natural or not (g == family or g.startswith(family + ".") or g.startswith(family + "_")):
             continue
-        if pos in "ms" and out_class(g)[:1] != out_class(natural)[:1]:
+        if pos in "ms" and join_class(g, "out") != join_class(natural, "out"):
+            continue
+        if pos == "m" and join_class(g, "in") != join_class(natural, "in"):
             continue
         into, out = font.anchors.get(g, (None, None))
         if (need_in and not into) or (need_out and not out):
@@ -80,7 +83,7 @@ def natural_variant(drawing, k):
     """The k-th (from 0) made variant: a longer or shorter flat stroke, a deeper
     or shallower tail; tall shapes are lengthened upright instead."""
     stretch, tail = VARIANT_STEPS[k % len(VARIANT_STEPS)]
-    stretch *= 1 + k // len(VARIANT_STEPS)
+    stretch = min(1.0, stretch * (1 + 0.3 * (k // len(VARIANT_STEPS))))
     x0, y0, x1, y1 = bounds(drawing.contours)
     w, h = x1 - x0, y1 - y0
     if h > 1.6 * w:  # alef, lam, kaf stems: taller or shorter, leaning a little
@@ -107,10 +110,10 @@ def with_kashida_out(drawing, number):
     letter and tapering to the left; the following letter joins at its tip."""
     ex, ey = drawing.out or (bounds(drawing.contours)[0], 0)
     length = 330 + 90 * ((number - 1) % 8)
-    sag = 30 + 12 * ((number - 1) % 4)
-    end = (ex - length, ey - sag * 0.2)
-    stroke = tapered_stroke((ex + 12, ey), (ex - length * 0.35, ey - sag), (ex - length * 0.75, ey - sag),
-                            end, lambda t: KASHIDA_WIDTH * (1 - t) ** 0.6 + KASHIDA_TIP * t)
+    sag = 50 + 15 * ((number - 1) % 4)
+    end = (ex - length, ey - sag * 0.15)
+    stroke = tapered_stroke((ex + 12, ey), (ex - length * 0.3, ey - sag * 1.3), (ex - length * 0.7, ey - sag * 1.1),
+                            end, lambda t: KASHIDA_TIP + (KASHIDA_WIDTH - KASHIDA_TIP) * (1 - t) ** 0.8)
     return Drawing(drawing.contours + [stroke], drawing.into, end, drawing.source + "+ksh")
 
 
@@ -118,10 +121,10 @@ def with_kashida_in(drawing):
     """A letter after a kashida: a short rising stroke into its entry, thin at
     the far end where the kashida arrives."""
     ix, iy = drawing.into or (bounds(drawing.contours)[2], 0)
-    length, rise = 170, 28
+    length, rise = 170, 40
     start = (ix + length, iy + rise)
-    stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.2), (ix + length * 0.3, iy - 6), (ix - 12, iy),
-                            lambda t: KASHIDA_TIP * (1 - t) + KASHIDA_WIDTH * t)
+    stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.1), (ix + length * 0.3, iy - 10), (ix - 12, iy),
+                            lambda t: KASHIDA_TIP + (KASHIDA_WIDTH - KASHIDA_TIP) * t ** 0.8)
     return Drawing(drawing.contours + [stroke], start, drawing.out, drawing.source + "+aftksh")
 
 

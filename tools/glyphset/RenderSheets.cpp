@@ -1,0 +1,182 @@
+// Usage: kv_glyph_sheets <lett_info.dat> <output folder>
+// Draws the glyph set for review: contact sheets of every glyph in its box
+// (entry point green, exit point red) as sheet-NN.png, and a page of Persian
+// words chained by the metrics table as words.png.
+#include "engine/EngineView.h"
+#include "glyphs/stems/GlyphOutlineText.h"
+#include "glyphs/stems/GlyphStems.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_outlines;
+std::map<std::string, int> g_ids;
+
+QPainterPath Outline(const char* stem)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    std::vector<OutlineCommand> commands;
+    if (!ParseGlyphOutline(FindGlyphOutline(g_outlines, std::string("\"") + stem), commands))
+        return path;
+    for (const OutlineCommand& c : commands) {
+        const double* p = c.points;
+        switch (c.kind) {
+        case OutlineCommand::Move: path.moveTo(p[0], p[1]); break;
+        case OutlineCommand::Line: path.lineTo(p[0], p[1]); break;
+        case OutlineCommand::Cubic: path.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
+        case OutlineCommand::Close: path.closeSubpath(); break;
+        }
+    }
+    return path;
+}
+
+void ContactSheets(const QString& folder)
+{
+    constexpr int kColumns = 12, kRows = 10, kCell = 200, kLabel = 16;
+    const auto all = AllGlyphStems();
+    const int perSheet = kColumns * kRows;
+    for (std::size_t first = 0, sheet = 1; first < all.size(); first += perSheet, ++sheet) {
+        QImage image(kColumns * kCell, kRows * (kCell + kLabel), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(QFont("DejaVu Sans", 7));
+        for (std::size_t i = first; i < all.size() && i < first + perSheet; ++i) {
+            const int cell = static_cast<int>(i - first);
+            const QRectF area((cell % kColumns) * kCell, (cell / kColumns) * (kCell + kLabel), kCell, kCell);
+            const GlyphMetrics m = CEngineView::GetGlyphMetrics(all[i].id, 1.0f);
+            // One scale for all, so sizes compare; only the largest glyphs shrink.
+            const double scale = std::min({0.125, (kCell - 30.0) / m.width, (kCell - 30.0) / m.height});
+            const QPointF origin(area.center().x() - m.width * scale / 2, area.center().y() - m.height * scale / 2);
+            painter.save();
+            painter.translate(origin);
+            painter.scale(scale, scale);
+            painter.setPen(QPen(QColor(200, 200, 230), 0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(0, 0, m.width, m.height));
+            painter.fillPath(Outline(all[i].stem), Qt::black);
+            painter.restore();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 170, 0));
+            painter.drawEllipse(origin + QPointF(-m.entryDx, -m.entryDy) * scale, 4, 4);
+            painter.setBrush(QColor(220, 0, 0));
+            painter.drawEllipse(origin + QPointF(m.exitDx + 0.8f, m.exitDy - 0.35f) * scale, 3, 3);
+            painter.setPen(Qt::darkGray);
+            painter.drawText(QRectF(area.left(), area.bottom(), kCell, kLabel), Qt::AlignCenter,
+                             QString("%1 %2").arg(all[i].id).arg(all[i].stem));
+        }
+        painter.end();
+        image.save(folder + QString("/sheet-%1.png").arg(sheet, 2, 10, QChar('0')));
+    }
+}
+
+// Joined groups of a word, each in reading order (right to left).
+const std::vector<std::vector<std::vector<const char*>>> kWords = {
+    {{"sbe_alef_01", "ealef01"}, {"sbe_alef_01", "ealef01"}},
+    {{"skaf_be_01", "mbe_alef_01", "ealef01"}, {"abe01"}},
+    {{"sbe_he_01", "mhe_alef_01", "ealef01"}, {"are01"}},
+    {{"ssin_alef_01", "mlam_la_01", "ealef_la_01"}, {"amim01"}},
+    {{"aalef01"}, {"slam_allah", "mlam_allah", "eh_allah"}},
+    {{"sbe_sin_01", "msin_mim_circle_01", "emim01"}},
+    {{"smim_he_01", "mhe_alef_01", "ere01"}},
+    {{"sbe_ksh_01", "ealef_aftksh_01"}},
+    {{"skaf_ksh_03", "mbe_alef_aftksh_01", "ealef01"}, {"abe02"}},
+    {{"sain_be_01", "mbe_ya_long_01", "eya_long_01"}},
+    {{"sfe_alef_01", "ere01"}, {"adal01"}, {"aalef02"}},
+    {{"she_mim_circle_01", "mmim_he_01", "ehe01"}},
+    {{"sta_alef_01", "ealef02"}, {"aya01"}},
+    {{"sbe_ksh_04", "mbe_ksh_aftksh_01", "ebe_aftksh_01"}},
+    {{"sh_alef_01", "ealef01"}, {"adal02"}},
+    {{"ssad_alef_01", "ealef03"}, {"adal03"}},
+};
+
+void WordsPage(const QString& folder)
+{
+    constexpr float kSize = 0.12f;       // document units per design unit
+    constexpr double kPixels = 1.0;      // pixels per document unit
+    QImage image(1600, 900, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr double kRight = 1560, kLeft = 40, kLine = 220;
+    double penX = kRight, baseline = 200;
+    for (const auto& word : kWords) {
+        // Each group is chained from its leftmost letter, then the groups are
+        // set right to left with a small gap.
+        std::vector<std::pair<const char*, QPointF>> placed;
+        double x = 0;
+        for (const auto& group : word) {
+            std::vector<GlyphMetrics> metrics;
+            for (const char* stem : group)
+                metrics.push_back(CEngineView::GetGlyphMetrics(g_ids[stem], kSize));
+            std::vector<QPointF> at(group.size());
+            const std::size_t last = group.size() - 1;
+            at[last] = QPointF(0, metrics[last].entryDy);
+            for (std::size_t k = last; k-- > 0;) {
+                const GlyphMetrics& l = metrics[k + 1];
+                at[k] = QPointF(at[k + 1].x() + l.exitDx + metrics[k].entryDx,
+                                at[k + 1].y() + l.exitDy + metrics[k].entryDy);
+            }
+            double right = 0, left = 0;
+            for (std::size_t k = 0; k < group.size(); ++k) {
+                right = std::max(right, at[k].x() + metrics[k].width);
+                left = std::min(left, at[k].x());
+            }
+            for (std::size_t k = 0; k < group.size(); ++k)
+                placed.emplace_back(group[k], at[k] + QPointF(x - right, 0));
+            x += left - right - 10;
+        }
+        if (penX + x < kLeft) {
+            penX = kRight;
+            baseline += kLine;
+        }
+        for (const auto& [stem, point] : placed) {
+            painter.save();
+            painter.translate((point + QPointF(penX, baseline)) * kPixels);
+            painter.scale(kSize * kPixels, kSize * kPixels);
+            painter.fillPath(Outline(stem), Qt::black);
+            painter.restore();
+        }
+        penX += x - 50;
+    }
+    painter.end();
+    image.save(folder + "/words.png");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <lett_info.dat> <output folder>\n", argv[0]);
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    std::ifstream in(argv[1], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    g_outlines = text.str();
+    if (g_outlines.empty()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    for (const GlyphStemEntry& glyph : AllGlyphStems())
+        g_ids[glyph.stem] = glyph.id;
+    ContactSheets(argv[2]);
+    WordsPage(argv[2]);
+    return 0;
+}

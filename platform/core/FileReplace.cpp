@@ -24,14 +24,14 @@ std::string FolderOf(const std::string& path)
 }
 
 // Creates a file of a fresh name beside path; returns its descriptor and
-// sets tempPath. The name starts with a dot so that file lists hide it.
+// sets tempPath. The name is short (a long target name must not make it too
+// long) and starts with a dot so that file lists hide it.
 int CreateTempBeside(const std::string& path, std::string& tempPath)
 {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     for (int attempt = 0;; ++attempt) {
-        tempPath = folder + "." + name + ".saving-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        tempPath = folder + ".saving-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return fd;
@@ -71,11 +71,14 @@ void ReplaceFileContent(const std::string& path, std::string_view bytes)
     std::string tempPath;
     const int fd = CreateTempBeside(path, tempPath);
     try {
+        // Best effort: some file systems (FAT on a stick) keep no permissions.
         struct stat existing {};
-        if (stat(path.c_str(), &existing) == 0 && fchmod(fd, existing.st_mode & 07777) != 0)
-            ThrowSystemError(errno);
+        if (stat(path.c_str(), &existing) == 0)
+            fchmod(fd, existing.st_mode & 07777);
         WriteAll(fd, bytes);
-        if (fsync(fd) != 0)
+        // A file system that cannot sync at all says so with these; every
+        // other failure means the data may not be on disk.
+        if (fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
             ThrowSystemError(errno);
     } catch (...) {
         close(fd);

@@ -200,6 +200,12 @@ const RecordCase kCases[] = {
          f.Add(emf::MoveToEx, {4, 4}).Poly(emf::Polyline16, {{20, 20}, {36, 20}});
      },
      {{30, 20, kGreen}, {10, 10, kWhite}}},
+    {"PolyPolyline16StrokesEachFigureOpen",
+     [](EmfTestFile& f) {
+         Pen(f, 4, kGreen);
+         f.PolyPoly(emf::PolyPolyline16, {{{4, 10}, {36, 10}}, {{4, 30}, {36, 30}, {36, 20}}});
+     },
+     {{20, 10, kGreen}, {20, 30, kGreen}, {36, 25, kGreen}, {20, 20, kWhite}, {4, 20, kWhite}}},
     {"StockNullPenAndBrushPaintNothing",
      [](EmfTestFile& f) {
          f.Add(emf::SelectObject, {emf::kStockNullBrush}).Add(emf::SelectObject, {emf::kStockNullPen});

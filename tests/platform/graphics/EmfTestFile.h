@@ -21,7 +21,7 @@ enum : std::uint32_t {
     LineTo = 54, BeginPath = 59, EndPath = 60, CloseFigure = 61, FillPath = 62,
     StrokeAndFillPath = 63, StrokePath = 64, Comment = 70, PolyBezier16 = 85,
     Polygon16 = 86, Polyline16 = 87, PolyBezierTo16 = 88, PolylineTo16 = 89,
-    PolyPolygon16 = 91, ExtCreatePen = 95,
+    PolyPolyline16 = 90, PolyPolygon16 = 91, ExtCreatePen = 95,
 };
 constexpr std::int32_t kStockNullBrush = std::int32_t(0x80000005u);
 constexpr std::int32_t kStockNullPen = std::int32_t(0x80000008u);

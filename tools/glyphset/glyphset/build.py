@@ -123,38 +123,49 @@ def join_offsets(row, given, kind):
     return entry, exit_
 
 
-def uniform_fit(natural, given, kind):
-    """The drawing at one scale inside the given box, moved so that its join
-    points come as near the given ones as the box allows."""
+def scaled_fit(natural, given, kind, sx, sy):
+    """The drawing scaled by (sx, sy) inside the given box, moved so that its
+    join points come as near the given ones as the box allows."""
     W0, H0 = natural.row[0], natural.row[1]
-    s = min(given[0] / W0, given[1] / H0)
     pairs = [((-natural.row[2], -natural.row[3]), (-given[2], -given[3]))]
     if kind in "em":
         pairs.append(((natural.row[4], natural.row[5]), (given[4], given[5])))
     if kind in ("symb", "enter"):
         pairs = []
     if pairs:
-        tx = sum(g[0] - n[0] * s for n, g in pairs) / len(pairs)
-        ty = sum(g[1] - n[1] * s for n, g in pairs) / len(pairs)
+        tx = sum(g[0] - n[0] * sx for n, g in pairs) / len(pairs)
+        ty = sum(g[1] - n[1] * sy for n, g in pairs) / len(pairs)
     else:
-        tx, ty = (given[0] - W0 * s) / 2, (given[1] - H0 * s) / 2
-    tx = min(max(tx, 0.0), given[0] - W0 * s)
-    ty = min(max(ty, 0.0), given[1] - H0 * s)
+        tx, ty = (given[0] - W0 * sx) / 2, (given[1] - H0 * sy) / 2
+    tx = min(max(tx, 0.0), given[0] - W0 * sx)
+    ty = min(max(ty, 0.0), given[1] - H0 * sy)
     _, _, edx, edy, ex, ey = natural.row
-    return Placed(map_points(natural.contours, lambda p: (p[0] * s + tx, p[1] * s + ty)),
-                  [given[0], given[1], edx * s - tx, edy * s - ty, ex * s + tx, ey * s + ty], natural.mask)
+    return Placed(map_points(natural.contours, lambda p: (p[0] * sx + tx, p[1] * sy + ty)),
+                  [given[0], given[1], edx * sx - tx, edy * sy - ty, ex * sx + tx, ey * sy + ty], natural.mask)
 
 
 def fit_fixed(natural, given_text, mask, kind):
-    """The natural drawing fitted into the given box: stretched when that keeps
-    its proportions near enough, else scaled as a whole and moved; with how far
-    its joins land from the given ones (design units)."""
+    """The natural drawing fitted into the given box: scaled (each axis within
+    a third of the other, filling at least 60% of the box) and moved so that
+    its joins land nearest the given ones; with how far they land (design units)."""
     given = [float(v) for v in given_text]
-    stretched = natural.stretched(given[0], given[1])
-    uniform = uniform_fit(natural, given, kind)
-    sx, sy = given[0] / natural.row[0], given[1] / natural.row[1]
-    candidates = [uniform] if max(sx, sy) / min(sx, sy) > 1.25 else [stretched, uniform]
-    fitted = min(candidates, key=lambda p: max(join_offsets(p.row, given, kind)))
+    fx, fy = given[0] / natural.row[0], given[1] / natural.row[1]
+    best = None
+    steps = [1.0 - 0.02 * k for k in range(21)]
+    for a in steps:
+        for b in steps:
+            sx, sy = fx * a, fy * b
+            if a * b < 0.6 or not 0.75 <= sx / sy <= 1.0 / 0.75:
+                continue
+            candidate = scaled_fit(natural, given, kind, sx, sy)
+            # Least join error first, then the fuller box.
+            key = (round(max(join_offsets(candidate.row, given, kind)), 1), -a * b)
+            if best is None or key < best[0]:
+                best = (key, candidate)
+    if best is None:  # proportions too far apart: fill the box
+        fitted = natural.stretched(given[0], given[1])
+    else:
+        fitted = best[1]
     entry_off, exit_off = join_offsets(fitted.row, given, kind)
     fitted.row, fitted.mask, fitted.text = given, mask, list(given_text)
     return fitted, entry_off, exit_off

@@ -1,0 +1,183 @@
+#include "platform/ui/CToolBarOwner.h"
+
+#include "platform/ui/CMDIFrameWndEx.h"
+#include "platform/ui/CMFCToolBar.h"
+#include "platform/ui/CMFCToolBarComboBoxButton.h"
+#include "platform/ui/CWinAppEx.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSection = QStringLiteral("ToolBars");
+const QString kUserToolBars = QStringLiteral("UserToolBars");
+const QString kLayout = QStringLiteral("Layout");
+
+QString ButtonsEntry(const CMFCToolBar& bar)
+{
+    return QStringLiteral("Buttons-%1").arg(bar.GetControlID());
+}
+
+QString NameEntry(unsigned controlId)
+{
+    return QStringLiteral("Name-%1").arg(controlId);
+}
+
+QString Encode(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString Decode(const QString& text)
+{
+    return QUrl::fromPercentEncoding(text.toLatin1());
+}
+
+// One button as one word: "0" for a separator, else "id,text", and for a
+// combo box ",combo,style,width,selection" and its entries.
+QString ButtonToken(const CMFCToolBarButton& button)
+{
+    if (button.IsSeparator())
+        return QStringLiteral("0");
+    QStringList fields{QString::number(button.m_nID), Encode(button.m_strText)};
+    if (const auto* combo = dynamic_cast<const CMFCToolBarComboBoxButton*>(&button)) {
+        fields << QStringLiteral("combo") << QString::number(combo->GetStyle()) << QString::number(combo->GetWidth())
+               << QString::number(combo->GetCurSel());
+        for (int i = 0; i < combo->GetCount(); ++i)
+            fields << Encode(combo->GetItem(i));
+    }
+    return fields.join(u',');
+}
+
+std::unique_ptr<CMFCToolBarButton> ButtonFromToken(const QString& token)
+{
+    const QStringList fields = token.split(u',');
+    bool ok = false;
+    const unsigned id = fields[0].toUInt(&ok);
+    if (!ok)
+        return nullptr;
+    if (id == 0)
+        return std::make_unique<CMFCToolBarButton>();
+    const QString text = fields.size() > 1 ? Decode(fields[1]) : QString();
+    if (fields.size() == 2)
+        return std::make_unique<CMFCToolBarButton>(id, CMFCToolBar::GetCmdImage(id), text);
+    if (fields.size() < 6 || fields[2] != QStringLiteral("combo"))
+        return nullptr;
+    bool styleOk = false, widthOk = false, selectionOk = false;
+    const unsigned style = fields[3].toUInt(&styleOk);
+    const int width = fields[4].toInt(&widthOk);
+    const int selection = fields[5].toInt(&selectionOk);
+    if (!styleOk || !widthOk || !selectionOk)
+        return nullptr;
+    auto combo = std::make_unique<CMFCToolBarComboBoxButton>(id, CMFCToolBar::GetCmdImage(id), style, width);
+    combo->m_strText = text;
+    for (qsizetype i = 6; i < fields.size(); ++i)
+        combo->AddItem(Decode(fields[i]));
+    combo->SelectItem(selection, false);
+    return combo;
+}
+
+} // namespace
+
+CMFCToolBar* CToolBarOwner::OnToolbarCreateNew(const QString& name)
+{
+    for (int index = 0; index < kMaxUserToolBars; ++index)
+        if (!m_userToolBars[static_cast<std::size_t>(index)])
+            return MakeUserToolBar(index, name);
+    return nullptr;
+}
+
+CMFCToolBar* CToolBarOwner::MakeUserToolBar(int index, const QString& name)
+{
+    auto* bar = new CMFCToolBar;
+    bar->CreateEx(&m_frame, AFX_IDW_USER_TOOLBAR_FIRST + static_cast<unsigned>(index));
+    // A user toolbar takes the sizes of the frame's first customizable one,
+    // whose buttons it is likely to hold.
+    for (const CMFCToolBar* other : GetCustomizableToolBars())
+        if (other != bar && other->GetButtonSize().isValid()) {
+            bar->SetSizes(other->GetButtonSize(), other->iconSize());
+            break;
+        }
+    bar->setWindowTitle(name);
+    m_frame.addToolBar(Qt::TopToolBarArea, bar);
+    m_userToolBars[static_cast<std::size_t>(index)] = bar;
+    return bar;
+}
+
+CMFCToolBar* CToolBarOwner::GetUserToolBarByIndex(int index) const
+{
+    return index >= 0 && index < kMaxUserToolBars ? m_userToolBars[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool CToolBarOwner::IsUserToolBar(const CMFCToolBar* bar) const
+{
+    return bar && std::ranges::find(m_userToolBars, bar) != m_userToolBars.end();
+}
+
+bool CToolBarOwner::DeleteToolBar(CMFCToolBar* bar)
+{
+    auto found = std::ranges::find(m_userToolBars, bar);
+    if (!bar || found == m_userToolBars.end())
+        return false;
+    *found = nullptr;
+    m_frame.removeToolBar(bar);
+    delete bar;
+    return true;
+}
+
+std::vector<CMFCToolBar*> CToolBarOwner::GetCustomizableToolBars() const
+{
+    std::vector<CMFCToolBar*> bars;
+    for (CMFCToolBar* bar : CMFCToolBar::GetAllToolbars())
+        if (bar->GetOwner() == &m_frame && !bar->IsLocked())
+            bars.push_back(bar);
+    return bars;
+}
+
+void CToolBarOwner::SaveToolBarState() const
+{
+    CWinAppEx* app = AfxGetApp();
+    if (!app)
+        return;
+    QStringList userIds;
+    for (const CMFCToolBar* bar : m_userToolBars)
+        if (bar) {
+            userIds << QString::number(bar->GetControlID());
+            app->WriteProfileString(kSection, NameEntry(bar->GetControlID()), bar->windowTitle());
+        }
+    app->WriteProfileString(kSection, kUserToolBars, userIds.join(u' '));
+    for (const CMFCToolBar* bar : GetCustomizableToolBars()) {
+        QStringList tokens;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            tokens << ButtonToken(*bar->GetButton(i));
+        app->WriteProfileString(kSection, ButtonsEntry(*bar), tokens.join(u' '));
+    }
+    app->WriteProfileString(kSection, kLayout, QString::fromLatin1(m_frame.saveState().toBase64()));
+}
+
+void CToolBarOwner::LoadToolBarState()
+{
+    CWinAppEx* app = AfxGetApp();
+    if (!app)
+        return;
+    const QStringList userIds = app->GetProfileString(kSection, kUserToolBars).split(u' ', Qt::SkipEmptyParts);
+    for (const QString& text : userIds) {
+        const int index = static_cast<int>(text.toUInt() - AFX_IDW_USER_TOOLBAR_FIRST);
+        if (index >= 0 && index < kMaxUserToolBars && !GetUserToolBarByIndex(index))
+            MakeUserToolBar(index, app->GetProfileString(kSection, NameEntry(text.toUInt())));
+    }
+    for (CMFCToolBar* bar : GetCustomizableToolBars()) {
+        const QString saved = app->GetProfileString(kSection, ButtonsEntry(*bar), QStringLiteral("-"));
+        if (saved == QStringLiteral("-"))
+            continue; // never saved: the toolbar keeps its resource's buttons
+        bar->RemoveAllButtons();
+        for (const QString& token : saved.split(u' ', Qt::SkipEmptyParts))
+            if (auto button = ButtonFromToken(token))
+                bar->InsertButton(*button);
+    }
+    const QByteArray layout = QByteArray::fromBase64(app->GetProfileString(kSection, kLayout).toLatin1());
+    if (!layout.isEmpty())
+        m_frame.restoreState(layout);
+}

@@ -1,7 +1,5 @@
 #include "platform/ui/CCmdTarget.h"
 
-#include <ranges>
-
 CMessageMap& CMessageMap::OnCommand(unsigned id, std::function<void()> handler)
 {
     return Add(id, id, [handler = std::move(handler)](unsigned) { handler(); }, nullptr);
@@ -21,7 +19,8 @@ CMessageMap& CMessageMap::Add(unsigned first, unsigned last, std::function<void(
 
 bool CMessageMap::Dispatch(unsigned id, CmdMsg msg, CCmdUI* pCmdUI) const
 {
-    for (const Entry& entry : std::views::reverse(m_entries)) {
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        const Entry& entry = *it;
         if (id < entry.first || id > entry.last)
             continue;
         // A handler may destroy the target that owns this map (closing a

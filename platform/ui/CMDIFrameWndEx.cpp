@@ -26,8 +26,15 @@ CMDIFrameWndEx::CMDIFrameWndEx()
     m_mdiArea->setTabsClosable(true);
     m_mdiArea->setTabsMovable(true);
     m_mdiArea->setDocumentMode(true);
+    // Tabs as wide as their titles, from the left, not one across the width.
+    if (auto* tabs = m_mdiArea->findChild<QTabBar*>())
+        tabs->setExpanding(false);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { OnActiveFrameChanged(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window)
+            m_lastActive = window;
+        OnActiveFrameChanged();
+    });
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                                    [this] { OnIdleUpdateCmdUI(); });
@@ -85,14 +92,20 @@ bool CMDIFrameWndEx::OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI)
 
 CMDIChildWndEx* CMDIFrameWndEx::MDIGetActive() const
 {
-    // The current window, not the active one: that is none whenever another
-    // application has the focus. A frame being destroyed is no longer a
-    // CMDIChildWndEx: the cast then gives none, so nothing routes into it.
-    return dynamic_cast<CMDIChildWndEx*>(m_mdiArea->currentSubWindow());
+    // The MDI area has no active window while another application has the
+    // focus, and may lose it when the frame is first activated: the last
+    // window it activated stands in then. A frame being destroyed is no
+    // longer a CMDIChildWndEx, so the cast gives none and nothing routes
+    // into it.
+    QMdiSubWindow* window = m_mdiArea->activeSubWindow();
+    if (!window && m_lastActive && m_mdiArea->subWindowList().contains(m_lastActive))
+        window = m_lastActive;
+    return dynamic_cast<CMDIChildWndEx*>(window);
 }
 
 void CMDIFrameWndEx::MDIActivate(CMDIChildWndEx* frame)
 {
+    m_lastActive = frame;
     m_mdiArea->setActiveSubWindow(frame);
     OnActiveFrameChanged();
 }
@@ -123,14 +136,18 @@ void CMDIFrameWndEx::AddChildFrame(CMDIChildWndEx* frame)
 QAction* CMDIFrameWndEx::CreateCommandAction(unsigned id, const QString& text)
 {
     QAction* action = AfxCreateCommandAction(id, text, *this, this);
-    m_commandActions.push_back(action);
-    connect(action, &QObject::destroyed, this, [this, action] { std::erase(m_commandActions, action); });
+    m_commandActions.emplace_back(action);
     return action;
 }
 
 void CMDIFrameWndEx::OnIdleUpdateCmdUI()
 {
+    // Give the window back its active document window once it is active.
+    if (isActiveWindow() && !m_mdiArea->activeSubWindow())
+        if (CMDIChildWndEx* active = MDIGetActive())
+            m_mdiArea->setActiveSubWindow(active);
     OnActiveFrameChanged();
+    std::erase_if(m_commandActions, [](const QPointer<QAction>& action) { return action.isNull(); });
     for (QAction* action : m_commandActions)
         AfxUpdateAction(action, *this);
 }

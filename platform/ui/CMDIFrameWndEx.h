@@ -7,8 +7,11 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/WindowStyles.h"
 
+#include <QAction>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <map>
 #include <vector>
@@ -71,12 +74,15 @@ private:
     QString FrameTitle() const;
 
     QMdiArea* m_mdiArea = nullptr;
+    QPointer<QMdiSubWindow> m_lastActive; // the document window last made active
     unsigned m_resourceId = 0;
     unsigned m_style = 0;
     unsigned m_shownResourceId = 0;
     bool m_menuShown = false;
     std::map<unsigned, std::vector<QMenu*>> m_menus;
     std::map<unsigned, std::vector<QShortcut*>> m_shortcuts;
-    std::vector<QAction*> m_commandActions;
+    // Guarded pointers, never a destroyed() connection: actions die during
+    // ~QWidget, when this object is no longer a CMDIFrameWndEx.
+    std::vector<QPointer<QAction>> m_commandActions;
     QMetaObject::Connection m_idleConnection;
 };

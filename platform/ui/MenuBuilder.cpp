@@ -62,8 +62,10 @@ void AfxUpdateAction(QAction* action, CCmdTarget& route)
 {
     const CCmdUI state = QueryCommandState(route, AfxCommandId(action));
     action->setEnabled(state.IsEnabled());
+    // Only a checked item shows a mark; an unchecked one looks plain, as a
+    // menu item or button that was never checked.
     if (state.IsCheckSet()) {
-        action->setCheckable(true);
+        action->setCheckable(state.GetCheck() != 0);
         action->setChecked(state.GetCheck() != 0);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one Qt application of a test program, made on first use and kept for
-// the life of the process (Qt allows one per process).
+// the life of the process (Qt allows one per process). It draws offscreen
+// unless the environment names another platform.
 #include <QApplication>
 
 inline QApplication& TestApplication()
@@ -8,6 +9,8 @@ inline QApplication& TestApplication()
     static int argc = 1;
     static char name[] = "tests";
     static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }

@@ -64,7 +64,14 @@ def alternates(font, natural, pos):
         if (need_in and not into) or (need_out and not out):
             continue
         found.append(g)
-    return sorted(found)
+    # Alternates that differ only in their anchors would look the same.
+    unique, seen = [], [font.contours(natural)]
+    for g in sorted(found):
+        contours = font.contours(g)
+        if contours not in seen:
+            seen.append(contours)
+            unique.append(g)
+    return unique
 
 
 def smooth(t):
@@ -83,7 +90,10 @@ def natural_variant(drawing, k):
     """The k-th (from 0) made variant: a longer or shorter flat stroke, a deeper
     or shallower tail; tall shapes are lengthened upright instead."""
     stretch, tail = VARIANT_STEPS[k % len(VARIANT_STEPS)]
-    stretch = min(1.0, stretch * (1 + 0.3 * (k // len(VARIANT_STEPS))))
+    round_ = k // len(VARIANT_STEPS)
+    # Later rounds repeat the steps with a longer stroke and the tail turned the other way.
+    stretch = min(1.0, stretch * (1 + 0.3 * round_) + 0.08 * round_)
+    tail = -tail if round_ % 2 else tail
     x0, y0, x1, y1 = bounds(drawing.contours)
     w, h = x1 - x0, y1 - y0
     if h > 1.6 * w:  # alef, lam, kaf stems: taller or shorter, leaning a little

@@ -7,11 +7,11 @@ TABLE = os.path.join("glyphs", "stems", "GlyphStemTable.inc")
 
 GROUP_LETTER = {
     "ain": "ع", "alef": "ا", "be": "ب", "dal": "د", "fe": "ف", "ghaf": "ق",
-    "h": "ح", "he": "ه", "kaf": "ک", "lam": "ل", "mim": "م", "noon": "ن",
+    "h": "ه", "he": "ح", "kaf": "ک", "lam": "ل", "mim": "م", "noon": "ن",
     "re": "ر", "sad": "ص", "sin": "س", "ta": "ط", "waw": "و", "ya": "ی",
 }
 # Words naming what follows the letter (after the group), as text.
-NEXT_TEXT = dict(GROUP_LETTER, ksh="ـ", mh="حب", mbe="بب", dalk="د", la="لا",
+NEXT_TEXT = dict(GROUP_LETTER, ksh="ـ", mh="هب", mbe="بب", dalk="د", la="لا",
                  rahman="ن", mohammad="د")
 SHAPE_WORDS = {"angle", "circle", "bb", "long", "thin", "shakhes"}
 TATWEEL = "ـ"
@@ -83,7 +83,7 @@ class Stem:
             return letter, 0
         before = ""
         if self.pos in "em":
-            before = {"ksh": TATWEEL, "mh": "بح"}.get(self.after, "ب")
+            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "ب")
             if "la" in self.self_shape:
                 before = "ل"
         after = ""

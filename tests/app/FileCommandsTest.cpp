@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 namespace {
@@ -164,4 +166,45 @@ TEST_F(FileCommandsTest, AboutBoxShowsItsCaptionAndClosesOnOk)
     });
     EXPECT_TRUE(Run(ID_APP_ABOUT));
     EXPECT_EQ(caption, "About Varselind");
+}
+
+TEST_F(FileCommandsTest, RecentFileEntryTakesThePlaceholdersPlaceAndReopensTheFile)
+{
+    // Save As adds nothing to the list; opening the file does.
+    const QString path = DocumentPath("recent.kvel");
+    AddWord(*ActiveView(), 0x62A);
+    m_chosenFiles = {path};
+    ASSERT_TRUE(Run(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(m_app->GetRecentFiles().isEmpty());
+    auto closeActive = [&] {
+        ASSERT_TRUE(Run(ID_FILE_CLOSE));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    closeActive();
+    m_chosenFiles = {path};
+    ASSERT_TRUE(Run(ID_FILE_OPEN));
+    closeActive();
+    ASSERT_EQ(OpenDocuments(), 0u);
+
+    // The File menu of the frame without documents, as it opens.
+    m_frame->OnIdleUpdateCmdUI();
+    QMenu* file = m_frame->menuBar()->actions().front()->menu();
+    emit file->aboutToShow();
+    QAction* entry = nullptr;
+    QAction* placeholder = nullptr;
+    for (QAction* action : file->actions()) {
+        if (action->isVisible() && action->text().startsWith("&1 "))
+            entry = action;
+        if (action->text() == "Recent File")
+            placeholder = action;
+    }
+    ASSERT_TRUE(entry && placeholder);
+    EXPECT_TRUE(entry->text().endsWith("recent.kvel"));
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_FALSE(placeholder->isVisible());
+
+    entry->trigger();
+    ASSERT_EQ(OpenDocuments(), 1u);
+    EXPECT_EQ(ToQString(ActiveDocument()->GetPathName()), path);
+    EXPECT_EQ(ActiveView()->m_words.GetSize(), 1);
 }

@@ -5,7 +5,9 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -163,4 +165,24 @@ TEST(MessageMapTest, LaterBindingWinsAndRangesPassTheirId)
     EXPECT_FALSE(map.Dispatch(220, CmdMsg::Execute, nullptr));
     EXPECT_FALSE(map.Dispatch(205, CmdMsg::Update, nullptr)); // no update entry
     EXPECT_EQ(ran, (std::vector<unsigned>{205, 0}));
+}
+
+TEST_F(UiTest, ButtonsFollowTheirUpdateHandlersWheneverTheEventLoopIdles)
+{
+    bool enabled = false;
+    m_app->Map().OnCommand(kRouted, Record("application"));
+    m_app->Map().OnUpdateCommand(kRouted, [&](CCmdUI* ui) { ui->Enable(enabled); });
+    QAction* action = m_mainFrame->CreateCommandAction(kRouted, "Routed");
+    action->setEnabled(true);
+
+    auto runEventLoopBriefly = [] {
+        QEventLoop loop; // it blocks for the timer, so it idles first
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    runEventLoopBriefly();
+    EXPECT_FALSE(action->isEnabled());
+    enabled = true;
+    runEventLoopBriefly();
+    EXPECT_TRUE(action->isEnabled());
 }

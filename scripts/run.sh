@@ -13,6 +13,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# The editor and the glyph folder it reads; the tests are the test command's.
+cmake --build build -j "$(nproc)" --target varselind glyph_metafiles
 cd build
 exec ./app/varselind "${args[@]}"

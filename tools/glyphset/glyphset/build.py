@@ -90,13 +90,7 @@ def place(stem, d):
     else:
         entry, exit_ = (0, 0), (0, 0)
     row = [W, H, -entry[0], -entry[1], exit_[0], exit_[1]]
-    if whole_numbered(kind):
-        row = [float(round(v)) for v in row]
-        mask = 0
-    else:
-        row = [round(v, 3) + 0.0 for v in row]
-        mask = sum(1 << i for i, v in enumerate(row) if v != int(v))
-    return Placed(map_points(d.contours, box), row, mask)
+    return normalized(Placed(map_points(d.contours, box), row, 0), kind)
 
 
 def read_fixed(root):
@@ -233,23 +227,32 @@ def provenance(tool_dir, arabic):
             name.getDebugName(0))
 
 
-def make_rows_distinct(placed, fixed):
+def normalized(placed, kind):
+    """The row rounded as its kind keeps it (whole numbers, or three decimals)
+    with the double-precision mask that the values call for."""
+    if whole_numbered(kind):
+        placed.row = [float(round(v)) for v in placed.row]
+        placed.mask = 0
+    else:
+        placed.row = [round(v, 3) + 0.0 for v in placed.row]
+        placed.mask = sum(1 << i for i, v in enumerate(placed.row) if v != int(v))
+    return placed
+
+
+def make_rows_distinct(placed, fixed, row_stems):
     """Rows outside the identical pairs must differ: widen a repeated one a little."""
     pair_of = {b: a for a, b in IDENTICAL}
     seen = {}
     for i in sorted(placed):
         p = placed[i]
+        kind = kind_of(row_stems[i])
         while True:
             other = seen.get(tuple(row_text(p)))
             if other is None or pair_of.get(i) == other:
                 break
-            assert i not in fixed, i
-            step = 1.0 if p.mask == 0 else 0.001
-            q = p.stretched(round(p.row[0] + step, 3), p.row[1])
-            q.row = [round(v, 3) + 0.0 for v in q.row]
-            q.mask = p.mask | (1 if q.row[0] != int(q.row[0]) else 0)
-            q.text = p.text
-            placed[i] = p = q
+            assert i not in fixed and not p.text, i
+            step = 1.0 if whole_numbered(kind) else 0.001
+            placed[i] = p = normalized(p.stretched(p.row[0] + step, p.row[1]), kind)
         seen.setdefault(tuple(row_text(p)), i)
 
 
@@ -306,7 +309,7 @@ def run(root, listing=None):
         q = placed[b].stretched(p.row[0], p.row[1])
         q.row, q.mask, q.text = list(p.row), p.mask, p.text
         placed[b] = q
-    make_rows_distinct(placed, fixed)
+    make_rows_distinct(placed, fixed, row_stems)
 
     write_outputs(root, stems, row_stems, placed, versions, copyright_)
     if listing:

@@ -19,8 +19,8 @@ int CDialogEx::DoModal()
     const DialogResource* resource = AfxFindDialog(m_templateId);
     if (!resource)
         return -1;
-    m_dialog = std::make_unique<QDialog>(QApplication::activeWindow());
-    QDialog* dialog = m_dialog.get();
+    QDialog dialogWindow(QApplication::activeWindow());
+    QDialog* dialog = &dialogWindow;
     dialog->setWindowTitle(QString::fromStdString(resource->caption));
     auto* layout = new QVBoxLayout(dialog);
     auto* buttons = new QDialogButtonBox(dialog);
@@ -37,9 +37,7 @@ int CDialogEx::DoModal()
         QObject::connect(button, &QPushButton::clicked, dialog, [dialog, result] { dialog->done(result); });
     }
     layout->addWidget(buttons);
-    OnInitDialog();
     const int result = dialog->exec();
-    m_dialog.reset();
     // Esc and the close box reject: the framework's Cancel.
     return result == QDialog::Rejected ? IDCANCEL : result;
 }

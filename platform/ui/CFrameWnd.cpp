@@ -14,8 +14,3 @@ void CFrameWnd::SetWindowText(const QString& text)
 {
     GetWindow()->setWindowTitle(text);
 }
-
-QString CFrameWnd::GetWindowText()
-{
-    return GetWindow()->windowTitle();
-}

@@ -20,5 +20,4 @@ public:
 
     virtual QWidget* GetWindow() = 0;
     void SetWindowText(const QString& text);
-    QString GetWindowText();
 };

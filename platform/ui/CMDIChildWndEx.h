@@ -21,7 +21,6 @@ public:
 
     // Adjusts the creation parameters; false stops the creation.
     virtual bool PreCreateWindow(CREATESTRUCT& cs);
-    unsigned GetStyle() const { return m_style; }
 
     CView* GetActiveView() const override { return m_pView; }
     QWidget* GetWindow() override { return this; }

@@ -36,7 +36,6 @@ public:
     // document frame is active is menu resourceId. Calls the application's
     // PreLoadState, then OnCreate; false when either creation step fails.
     virtual bool LoadFrame(unsigned resourceId, unsigned defaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
-    unsigned GetStyle() const { return m_style; }
 
     CFrameWnd* GetActiveFrame() override;
     QWidget* GetWindow() override { return this; }

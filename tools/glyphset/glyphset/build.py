@@ -276,6 +276,7 @@ def write_outputs(root, stems, row_stems, placed, versions, copyright_):
              "// mask of the fields held in double precision (bit 0 = width ... bit 5 = exit y)."]
     for i in sorted(placed):
         p = placed[i]
+        assert all(p.mask >> k & 1 for k, v in enumerate(p.row) if v != int(v)), row_stems[i]
         rows.append(f"{{{i}, {{{', '.join(row_text(p))}}}, 0x{p.mask:02X}}}, // {row_stems[i]}")
     write_atomically(os.path.join(root, OUT_ROWS), "\n".join(rows) + "\n")
 

@@ -9,7 +9,7 @@ import math
 import re
 
 from . import ornaments
-from .geometry import bounds, map_points, tapered_stroke
+from .geometry import bounds, map_points, tapered_stroke, vertical_section
 from .stems import Stem
 
 
@@ -29,8 +29,17 @@ class Drawing:
 FORM = {"a": "Sep", "e": "Fin", "m": "Med", "s": "Ini"}
 
 # Kashida geometry in font units.
-KASHIDA_WIDTH = 84
+KASHIDA_WIDTH = 84   # where the letter's own stroke cannot be measured
 KASHIDA_TIP = 30
+
+
+def stroke_at(drawing, point, inward):
+    """Where the letter's stroke meets its join point: the centre and thickness
+    of the outline just inside it (inward: +1 to the right, -1 to the left)."""
+    section = vertical_section(drawing.contours, point[0] + 6 * inward, point[1])
+    if section is None or not 20 <= section[1] - section[0] <= 140:
+        return point, KASHIDA_WIDTH
+    return (point[0], (section[0] + section[1]) / 2), section[1] - section[0]
 
 
 def join_class(name, side):
@@ -118,23 +127,27 @@ def natural_variant(drawing, k):
 def with_kashida_out(drawing, number):
     """A letter before a kashida: a curved stroke from its exit, thick at the
     letter and tapering to the left; the following letter joins at its tip."""
-    ex, ey = drawing.out or (bounds(drawing.contours)[0], 0)
+    anchor = drawing.out or (bounds(drawing.contours)[0], 0)
+    (ex, ey), width = stroke_at(drawing, anchor, +1)
+    width = max(width, KASHIDA_TIP + 20)
     length = 330 + 90 * ((number - 1) % 8)
     sag = 50 + 15 * ((number - 1) % 4)
-    end = (ex - length, ey - sag * 0.15)
-    stroke = tapered_stroke((ex + 12, ey), (ex - length * 0.3, ey - sag * 1.3), (ex - length * 0.7, ey - sag * 1.1),
-                            end, lambda t: KASHIDA_TIP + (KASHIDA_WIDTH - KASHIDA_TIP) * (1 - t) ** 0.8)
+    end = (ex - length, anchor[1] - sag * 0.15)
+    stroke = tapered_stroke((ex + 8, ey), (ex - length * 0.3, ey - sag * 1.3), (ex - length * 0.7, ey - sag * 1.1),
+                            end, lambda t: KASHIDA_TIP + (width - KASHIDA_TIP) * (1 - t) ** 0.8)
     return Drawing(drawing.contours + [stroke], drawing.into, end, drawing.source + "+ksh")
 
 
 def with_kashida_in(drawing):
     """A letter after a kashida: a short rising stroke into its entry, thin at
     the far end where the kashida arrives."""
-    ix, iy = drawing.into or (bounds(drawing.contours)[2], 0)
+    anchor = drawing.into or (bounds(drawing.contours)[2], 0)
+    (ix, iy), width = stroke_at(drawing, anchor, -1)
+    width = max(width, KASHIDA_TIP + 20)
     length, rise = 170, 40
-    start = (ix + length, iy + rise)
-    stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.1), (ix + length * 0.3, iy - 10), (ix - 12, iy),
-                            lambda t: KASHIDA_TIP + (KASHIDA_WIDTH - KASHIDA_TIP) * t ** 0.8)
+    start = (ix + length, anchor[1] + rise)
+    stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.1), (ix + length * 0.3, iy - 10), (ix - 8, iy),
+                            lambda t: KASHIDA_TIP + (width - KASHIDA_TIP) * t ** 0.8)
     return Drawing(drawing.contours + [stroke], start, drawing.out, drawing.source + "+aftksh")
 
 

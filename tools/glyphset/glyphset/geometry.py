@@ -134,3 +134,27 @@ def svg_path_data(contours):
                 parts.append("C " + " ".join(f"{fmt(p[0])} {fmt(p[1])}" for p in s[1:]))
         parts.append("z")
     return " ".join(parts)
+
+
+def vertical_section(contours, x, y, steps=16):
+    """The filled interval (low, high) of the outline on the vertical line at x
+    that holds y, or the nearest one; None when the line misses the outline."""
+    crossings = []
+    for start, segs in contours:
+        points = [start]
+        cur = start
+        for seg in segs:
+            if seg[0] == 'L':
+                points.append(seg[1])
+            else:
+                points += [cubic_point(cur, seg[1], seg[2], seg[3], i / steps) for i in range(1, steps + 1)]
+            cur = seg[-1]
+        points.append(start)
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            if (x0 <= x < x1) or (x1 <= x < x0):
+                crossings.append(y0 + (y1 - y0) * (x - x0) / (x1 - x0))
+    crossings.sort()
+    spans = list(zip(crossings[0::2], crossings[1::2]))
+    if not spans:
+        return None
+    return min(spans, key=lambda s: 0 if s[0] <= y <= s[1] else min(abs(y - s[0]), abs(y - s[1])))

@@ -15,7 +15,7 @@ constexpr int kButtonMargin = 6;
 
 } // namespace
 
-bool CreatePaletteBar(CMDIFrameWndEx& frame, CMFCToolBar& bar, unsigned resourceId)
+bool CreatePaletteBar(CMDIFrameWndEx& frame, CMFCToolBar& bar, unsigned resourceId, CMFCToolBar* above)
 {
     if (!bar.CreateEx(&frame, resourceId) || !bar.LoadToolBar(resourceId, true))
         return false;
@@ -23,7 +23,14 @@ bool CreatePaletteBar(CMDIFrameWndEx& frame, CMFCToolBar& bar, unsigned resource
     bar.SetSizes(image + QSize(kButtonMargin, kButtonMargin), image);
     bar.setAllowedAreas(Qt::BottomToolBarArea);
     bar.setFloatable(false);
-    frame.addToolBar(Qt::BottomToolBarArea, &bar);
+    // The bottom area's first row is the lowest: the lower palette goes into
+    // it, in front of the upper one, which then starts a row above.
+    if (above) {
+        frame.insertToolBar(above, &bar);
+        frame.insertToolBarBreak(above);
+    } else {
+        frame.addToolBar(Qt::BottomToolBarArea, &bar);
+    }
     return true;
 }
 

@@ -11,8 +11,9 @@ class GlyphCatalogue;
 
 // Makes bar the palette toolbar of resource resourceId (128 or 313), locked,
 // with buttons 6 pixels larger than its pictures, docked at the bottom of
-// frame. False when the toolbar cannot be made or loaded.
-bool CreatePaletteBar(CMDIFrameWndEx& frame, CMFCToolBar& bar, unsigned resourceId);
+// frame: on a row of its own below the palette above, when one is given.
+// False when the toolbar cannot be made or loaded.
+bool CreatePaletteBar(CMDIFrameWndEx& frame, CMFCToolBar& bar, unsigned resourceId, CMFCToolBar* above = nullptr);
 
 // Gives every palette tool's command the picture of its glyph. Must run
 // after the catalogue's images are loaded.

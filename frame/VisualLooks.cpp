@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -175,6 +176,9 @@ void ApplyVisualLook(const VisualLookChoice& choice, QMainWindow& frame)
     QApplication::setPalette(PaletteOf(look));
     const bool threeDTabs = state.manager == VisualManager::Windows && state.threeDTabs;
     qApp->setStyleSheet(StyleSheetOf(look, threeDTabs));
+    // The workspace keeps its own brush; the palette does not reach it.
+    for (QMdiArea* workspace : frame.findChildren<QMdiArea*>())
+        workspace->setBackground(look.workspace);
 }
 
 VisualManager CurrentVisualManager()

@@ -4,6 +4,7 @@
 #include "platform/ui/ToolBarResource.h"
 #include "res/Toolbars.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -82,7 +83,7 @@ void CurvedArrow(QPainter& p, bool toLeft)
 
 void Padlock(QPainter& p, bool open)
 {
-    p.setPen(QPen(kInk, 2.2));
+    p.setPen(QPen(QColor(90, 90, 100), 2.6));
     p.setBrush(Qt::NoBrush);
     QPainterPath shackle;
     const qreal left = open ? 15 : 10;
@@ -306,14 +307,29 @@ void Draw(QPainter& p, unsigned command)
 
 QPixmap DrawToolBarImage(unsigned command, QSize size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(size.width() / 30.0, size.height() / 29.0);
-    Draw(painter, command);
-    return pixmap;
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(size.width() / 30.0, size.height() / 29.0);
+        Draw(painter, command);
+    }
+    // A faint light rim one pixel around every stroke keeps dark outlines
+    // readable on dark toolbars; on light ones it does not show.
+    QImage rim(size, QImage::Format_ARGB32_Premultiplied);
+    rim.fill(Qt::transparent);
+    QPainter painter(&rim);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            painter.drawImage(QPoint(dx, dy), picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(rim.rect(), QColor(255, 255, 255, 150));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.end();
+    return QPixmap::fromImage(rim);
 }
 
 void SetMainToolBarImages()

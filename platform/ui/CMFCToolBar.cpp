@@ -265,5 +265,6 @@ void CMFCToolBar::AddCustomizeButton()
     button->setMenu(menu);
     button->setToolTip(m_customizeText);
     button->setObjectName(QStringLiteral("CustomizeButton"));
+    button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     m_customizeAction = addWidget(button);
 }

@@ -61,7 +61,7 @@ std::unique_ptr<CMFCToolBarButton> ButtonFromToken(const QString& token)
     if (id == 0)
         return std::make_unique<CMFCToolBarButton>();
     const QString text = fields.size() > 1 ? Decode(fields[1]) : QString();
-    if (fields.size() == 2)
+    if (fields.size() <= 2)
         return std::make_unique<CMFCToolBarButton>(id, CMFCToolBar::GetCmdImage(id), text);
     if (fields.size() < 6 || fields[2] != QStringLiteral("combo"))
         return nullptr;

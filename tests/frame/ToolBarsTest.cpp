@@ -1,0 +1,209 @@
+#include "FrameFixture.h"
+
+#include "frame/CustomizeDialog.h"
+#include "frame/PaletteBars.h"
+#include "frame/SizeCombo.h"
+#include "platform/ui/Resources.h"
+#include "res/Toolbars.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+struct Layout {
+    std::vector<unsigned> commands; // 0 for a separator
+    int selection = -2;             // of the first combo box, -2 without one
+    bool operator==(const Layout&) const = default;
+};
+
+Layout LayoutOf(const CMFCToolBar& bar)
+{
+    Layout layout;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        const CMFCToolBarButton* button = bar.GetButton(i);
+        layout.commands.push_back(button->m_nID);
+        if (const auto* combo = dynamic_cast<const CMFCToolBarComboBoxButton*>(button); combo && layout.selection == -2)
+            layout.selection = combo->GetCurSel();
+    }
+    return layout;
+}
+
+std::vector<unsigned> PaletteCommands(unsigned toolbar)
+{
+    std::vector<unsigned> commands;
+    for (const PaletteTool& tool : PaletteTools())
+        if (tool.toolbar == toolbar)
+            commands.push_back(tool.command);
+    return commands;
+}
+
+std::vector<unsigned> WithoutSeparators(const std::vector<unsigned>& commands)
+{
+    std::vector<unsigned> kept;
+    std::ranges::copy_if(commands, std::back_inserter(kept), [](unsigned id) { return id != 0; });
+    return kept;
+}
+
+} // namespace
+
+TEST_F(FrameTest, MainToolBarHasItsElevenGroups)
+{
+    MakeFrame();
+    const std::vector<unsigned> expected{57600, 57601, 57603, 0, 57635, 57634, 57637, 0, ID_SIZE_COMBO, 0, 32771, 0,
+                                         32772, 32775, 32777, 0, 32782, 32783, 0, 32840, 32807, 32808, 32809, 32780,
+                                         0, 32810, 32815, 32910, 32835, 0, 32816, 32817, 0, 32819, 0, 57664};
+    EXPECT_EQ(LayoutOf(m_frame->m_wndToolBar).commands, expected);
+    EXPECT_EQ(m_frame->m_wndToolBar.windowTitle(), AfxLoadString(124));
+    EXPECT_EQ(m_frame->m_wndToolBar.iconSize(), QSize(30, 29));
+    EXPECT_TRUE(m_frame->m_wndToolBar.HasCustomizeButton());
+    EXPECT_FALSE(m_frame->m_wndToolBar.IsLocked());
+}
+
+TEST_F(FrameTest, PalettesAreLockedAtTheBottomWithoutACustomizeButton)
+{
+    MakeFrame();
+    struct Palette {
+        CMFCToolBar& bar;
+        unsigned id;
+        std::size_t separators;
+    };
+    const Palette palettes[] = {{m_frame->m_wndPaletteBar, IDR_PALETTE_BAR, 9},
+                                {m_frame->m_wndPaletteBar2, IDR_PALETTE_BAR2, 12}};
+    for (const Palette& palette : palettes) {
+        const std::vector<unsigned> commands = LayoutOf(palette.bar).commands;
+        EXPECT_EQ(WithoutSeparators(commands), PaletteCommands(palette.id)) << palette.id;
+        EXPECT_EQ(WithoutSeparators(commands).size(), 40u);
+        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(commands, 0u)), palette.separators);
+        EXPECT_TRUE(palette.bar.IsLocked());
+        EXPECT_FALSE(palette.bar.isMovable());
+        EXPECT_FALSE(palette.bar.HasCustomizeButton()) << palette.id;
+        EXPECT_EQ(palette.bar.GetButtonSize(), QSize(31, 31));
+        EXPECT_EQ(palette.bar.iconSize(), QSize(25, 25));
+        EXPECT_EQ(m_frame->toolBarArea(&palette.bar), Qt::BottomToolBarArea);
+    }
+    // Tools 0 to 39 above tools 40 to 79, each palette on a row of its own.
+    m_frame->show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(m_frame->m_wndPaletteBar.geometry().bottom(), m_frame->m_wndPaletteBar2.geometry().top());
+    // Separators stand before the buttons the layout names, counted from 1.
+    const std::vector<unsigned> first = LayoutOf(m_frame->m_wndPaletteBar).commands;
+    EXPECT_EQ(first[4], 0u);   // before button 5
+    EXPECT_EQ(first[38], 0u);  // before button 32
+    const std::vector<unsigned> second = LayoutOf(m_frame->m_wndPaletteBar2).commands;
+    EXPECT_EQ(second[2], 0u);  // before button 3
+    EXPECT_EQ(second[17], 0u); // before buttons 15 and 16, one button apart
+    EXPECT_EQ(second[19], 0u);
+}
+
+// Only the main toolbar answers a reset; a palette's reset, whether told to
+// the frame or done on the palette itself, leaves every toolbar as it was.
+TEST_F(FrameTest, ResetOfAPaletteChangesNothing)
+{
+    MakeFrame();
+    CMainFrame::SelectSizeCombo(2);
+    const Layout main = LayoutOf(m_frame->m_wndToolBar);
+    const Layout palette = LayoutOf(m_frame->m_wndPaletteBar);
+    const Layout palette2 = LayoutOf(m_frame->m_wndPaletteBar2);
+    const CMFCToolBarComboBoxButton* combo = CMainFrame::FindSizeCombo();
+
+    EXPECT_EQ(m_frame->OnToolbarReset(IDR_PALETTE_BAR, 0), 0);
+    EXPECT_EQ(m_frame->OnToolbarReset(IDR_PALETTE_BAR2, 0), 0);
+    m_frame->m_wndPaletteBar.RestoreOriginalState();
+    m_frame->m_wndPaletteBar2.RestoreOriginalState();
+
+    EXPECT_EQ(LayoutOf(m_frame->m_wndToolBar), main);
+    EXPECT_EQ(main.selection, 2);
+    EXPECT_EQ(CMainFrame::FindSizeCombo(), combo) << "the main toolbar's combo box is the same object";
+    EXPECT_EQ(LayoutOf(m_frame->m_wndPaletteBar), palette);
+    EXPECT_EQ(LayoutOf(m_frame->m_wndPaletteBar2), palette2);
+    EXPECT_TRUE(m_frame->m_wndPaletteBar.IsLocked());
+}
+
+// With the glyph folder in the working folder, every palette button shows
+// its tool's glyph: each picture has ink beyond the empty tile.
+TEST_F(FrameTest, PaletteButtonsShowTheirGlyphs)
+{
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(QStringLiteral(KV_METAFILES_DIR)).absolutePath()));
+    MakeFrame();
+    QDir::setCurrent(previous);
+    const QImage empty = DrawPaletteImage(nullptr, 0, QSize(25, 25)).toImage();
+    for (const PaletteTool& tool : PaletteTools()) {
+        const QImage shown = CMFCToolBar::GetCmdImage(tool.command).pixmap(QSize(25, 25)).toImage();
+        ASSERT_EQ(shown.size(), QSize(25, 25)) << tool.command;
+        EXPECT_NE(shown.convertToFormat(empty.format()), empty) << "tool with glyph " << tool.glyph;
+    }
+    EXPECT_EQ(m_frame->GetGlyphCatalogue().GlyphName(1685), "\"symb_01");
+}
+
+TEST_F(FrameTest, UserToolBarsAndButtonsComeBackAtTheNextStart)
+{
+    MakeFrame();
+    {
+        CMFCToolBarsCustomizeDialog dialog(m_frame, true, 15);
+        dialog.EnableUserDefinedToolbars(true);
+        dialog.ReplaceButton(ID_SIZE_COMBO, MakeSizeCombo(SizeComboList::CustomizeDialog));
+        CMFCToolBar* user = dialog.CreateUserToolBar(QStringLiteral("Sizes & more"));
+        ASSERT_NE(user, nullptr);
+        EXPECT_TRUE(user->HasCustomizeButton());
+        ASSERT_TRUE(dialog.AddCommandToToolBar(ID_SIZE_COMBO, *user));
+        ASSERT_TRUE(dialog.AddCommandToToolBar(57603, *user));
+        EXPECT_FALSE(dialog.AddCommandToToolBar(1, *user)) << "not a command the dialog offers";
+        ASSERT_TRUE(m_frame->m_wndToolBar.RemoveButton(0)); // New
+    }
+    CMainFrame::SelectSizeCombo(5);
+    const Layout main = LayoutOf(m_frame->m_wndToolBar);
+    const Layout user = LayoutOf(*m_frame->GetUserToolBarByIndex(0));
+
+    MakeFrame();
+    CMFCToolBar* restored = m_frame->GetUserToolBarByIndex(0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->windowTitle(), QStringLiteral("Sizes & more"));
+    EXPECT_TRUE(restored->HasCustomizeButton());
+    EXPECT_EQ(LayoutOf(*restored), user);
+    EXPECT_EQ(LayoutOf(m_frame->m_wndToolBar), main);
+    const auto* combo = dynamic_cast<const CMFCToolBarComboBoxButton*>(restored->GetButton(0));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(Entries(*combo), QStringLiteral("10 20 25 30 35 40 45 50 60"));
+    EXPECT_EQ(combo->GetCurSel(), 5);
+}
+
+TEST_F(FrameTest, DamagedToolBarSettingsCostOnlyTheBrokenEntries)
+{
+    Store(QStringLiteral("ToolBars/UserToolBars"), QStringLiteral("59432 junk 1 59433"));
+    Store(QStringLiteral("ToolBars/Name-59432"), QStringLiteral("Kept"));
+    Store(QStringLiteral("ToolBars/Buttons-59432"), QStringLiteral("57603 x,y 0 37786,,combo,3,50 32771,T%20t"));
+    Store(QStringLiteral("ToolBars/Layout"), QStringLiteral("!!not base64!!"));
+    MakeFrame();
+    CMFCToolBar* kept = m_frame->GetUserToolBarByIndex(0);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->windowTitle(), QStringLiteral("Kept"));
+    EXPECT_EQ(LayoutOf(*kept).commands, (std::vector<unsigned>{57603, 0, 32771}));
+    EXPECT_EQ(kept->GetButton(2)->m_strText, QStringLiteral("T t"));
+    EXPECT_NE(m_frame->GetUserToolBarByIndex(1), nullptr);
+    EXPECT_EQ(m_frame->GetUserToolBarByIndex(2), nullptr);
+    EXPECT_NE(CMainFrame::FindSizeCombo(), nullptr);
+}
+
+TEST_F(FrameTest, DeletedAndResetUserToolBars)
+{
+    MakeFrame();
+    CMFCToolBarsCustomizeDialog dialog(m_frame, true, 15);
+    dialog.EnableUserDefinedToolbars(true);
+    CMFCToolBar* user = dialog.CreateUserToolBar(QStringLiteral("One"));
+    ASSERT_NE(user, nullptr);
+    dialog.AddCommandToToolBar(57603, *user);
+    dialog.ResetToolBar(*user);
+    EXPECT_EQ(user->GetCount(), 0) << "a user toolbar resets to no buttons";
+    EXPECT_FALSE(m_frame->DeleteToolBar(&m_frame->m_wndToolBar)) << "only user toolbars can be deleted";
+    EXPECT_TRUE(m_frame->DeleteToolBar(user));
+    EXPECT_EQ(m_frame->GetUserToolBarByIndex(0), nullptr);
+    for (int i = 0; i < kMaxUserToolBars; ++i)
+        EXPECT_NE(dialog.CreateUserToolBar(QStringLiteral("Bar %1").arg(i)), nullptr);
+    EXPECT_EQ(dialog.CreateUserToolBar(QStringLiteral("Eleventh")), nullptr);
+
+    CMFCToolBarsCustomizeDialog withoutUserToolBars(m_frame, true, 15);
+    EXPECT_EQ(withoutUserToolBars.CreateUserToolBar(QStringLiteral("No")), nullptr);
+}

@@ -1,0 +1,115 @@
+#include "FrameFixture.h"
+
+#include "frame/VisualLooks.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CommandDispatch.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include <set>
+
+namespace {
+
+const QString kLookKey = QStringLiteral("Workspace/ApplicationLook");
+
+} // namespace
+
+TEST(VisualLookTable, EveryIdChoosesItsManager)
+{
+    using M = VisualManager;
+    using S = Office2007Style;
+    struct Row {
+        unsigned id;
+        VisualManager manager;
+        std::optional<Office2007Style> style;
+        bool smartDocking;
+        bool threeDTabs;
+    };
+    const Row rows[] = {
+        {205, M::Classic, std::nullopt, false, false},
+        {206, M::OfficeXP, std::nullopt, false, false},
+        {207, M::Windows, std::nullopt, false, true},
+        {208, M::Office2003, std::nullopt, true, false},
+        {209, M::VS2005, std::nullopt, true, false},
+        {210, M::VS2008, std::nullopt, true, false},
+        {211, M::Office2007, std::nullopt, true, false}, // 211 to 214 have no look of their own
+        {214, M::Office2007, std::nullopt, true, false},
+        {215, M::Office2007, S::LunaBlue, true, false},
+        {216, M::Office2007, S::ObsidianBlack, true, false},
+        {217, M::Office2007, S::Silver, true, false},
+        {218, M::Office2007, S::Aqua, true, false},
+        {219, M::Windows7, std::nullopt, true, false},
+        {0, M::Office2007, std::nullopt, true, false},   // outside the range
+        {204, M::Office2007, std::nullopt, true, false},
+        {220, M::Office2007, std::nullopt, true, false},
+        {0xFFFFFFFF, M::Office2007, std::nullopt, true, false},
+    };
+    for (const Row& row : rows) {
+        const VisualLookChoice choice = ChooseVisualLook(row.id);
+        EXPECT_EQ(choice.manager, row.manager) << row.id;
+        EXPECT_EQ(choice.office2007Style, row.style) << row.id;
+        EXPECT_EQ(choice.smartDocking, row.smartDocking) << row.id;
+        EXPECT_EQ(choice.threeDTabs, row.threeDTabs) << row.id;
+    }
+}
+
+TEST_F(FrameTest, FreshSettingsApplyAndStoreTheDefaultLook)
+{
+    EXPECT_FALSE(Stored(kLookKey).isValid());
+    MakeFrame();
+    EXPECT_EQ(m_app->m_appLook, 210u);
+    EXPECT_EQ(CurrentVisualManager(), VisualManager::VS2008);
+    EXPECT_TRUE(IsSmartDockingEnabled());
+    EXPECT_EQ(Stored(kLookKey).toInt(), 210);
+}
+
+// A stored value without a look of its own gives the Office 2007 manager in
+// whatever style it has, and is written back as it was, not corrected.
+TEST_F(FrameTest, StoredLooksWithoutALookFallBackAndAreWrittenBackUnchanged)
+{
+    for (const int stored : {212, 0, -3}) {
+        MakeFrame();
+        m_frame->OnApplicationLook(217); // leaves the Office 2007 manager in its silver style
+        Store(kLookKey, stored);
+        MakeFrame();
+        EXPECT_EQ(m_app->m_appLook, static_cast<unsigned>(stored));
+        EXPECT_EQ(CurrentVisualManager(), VisualManager::Office2007) << stored;
+        EXPECT_EQ(CurrentOffice2007Style(), Office2007Style::Silver) << stored;
+        EXPECT_EQ(Stored(kLookKey).toInt(), stored);
+    }
+}
+
+TEST_F(FrameTest, LookCommandSwitchesStoresAndChecksItsItem)
+{
+    MakeFrame();
+    ASSERT_TRUE(ExecuteCommand(*m_frame, 216));
+    EXPECT_EQ(m_app->m_appLook, 216u);
+    EXPECT_EQ(CurrentVisualManager(), VisualManager::Office2007);
+    EXPECT_EQ(CurrentOffice2007Style(), Office2007Style::ObsidianBlack);
+    EXPECT_EQ(Stored(kLookKey).toInt(), 216);
+    for (unsigned id = ID_VIEW_APPLOOK_FIRST; id <= ID_VIEW_APPLOOK_LAST; ++id) {
+        const CCmdUI state = QueryCommandState(*m_frame, id);
+        EXPECT_EQ(state.GetCheck(), id == 216 ? 1 : 0) << id;
+    }
+    // The next start applies the stored look.
+    MakeFrame();
+    EXPECT_EQ(m_app->m_appLook, 216u);
+}
+
+// Each look that has colours of its own shows a different window colour and
+// toolbar style sheet.
+TEST_F(FrameTest, LooksDifferVisibly)
+{
+    MakeFrame();
+    std::set<QRgb> windowColours;
+    std::set<QString> styleSheets;
+    const unsigned looks[] = {205, 206, 207, 208, 209, 210, 215, 216, 217, 218, 219};
+    for (const unsigned look : looks) {
+        m_frame->OnApplicationLook(look);
+        windowColours.insert(QApplication::palette().color(QPalette::Window).rgb());
+        styleSheets.insert(qApp->styleSheet());
+    }
+    EXPECT_EQ(windowColours.size(), std::size(looks));
+    EXPECT_EQ(styleSheets.size(), std::size(looks));
+}

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-# Usage: cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py [--list FILE]
+# Usage: cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py [--list FILE | --check]
 #   --list FILE  also writes, per glyph id, the stem and what its drawing was made from
+#   --check      writes nothing; exits 1 when a committed output differs from what
+#                the font gives now, 77 when the font package is not installed
 #
 # Makes the editor's glyph set from the pinned Nastaliq font in node_modules:
 # for every stem of glyphs/stems/GlyphStemTable.inc one drawing, written as
@@ -24,8 +26,10 @@ from glyphset import build  # noqa: E402
 
 def main():
     args = sys.argv[1:]
-    if args not in ([], ) and not (len(args) == 2 and args[0] == "--list"):
-        raise SystemExit(__doc__ or "usage: make_glyphset.py [--list FILE]")
+    if args == ["--check"]:
+        sys.exit(build.check(ROOT))
+    if args and not (len(args) == 2 and args[0] == "--list"):
+        sys.exit("usage: make_glyphset.py [--list FILE | --check]")
     build.run(ROOT, args[1] if args else None)
 
 

@@ -125,6 +125,8 @@ void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame)
 
 void EmfWriter::SetBrushColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
+    if (m_bytes.empty())
+        return;
     if (m_hasBrush)
         Record(EMR_DELETEOBJECT, {kBrushHandle});
     const std::uint32_t colorRef = red | (green << 8) | (static_cast<std::uint32_t>(blue) << 16);
@@ -157,7 +159,7 @@ void EmfWriter::PointsRecord(std::uint32_t type, const EmfPoint* points, std::si
 
 void EmfWriter::FillPath(const EmfPath& path)
 {
-    if (path.Empty())
+    if (path.Empty() || m_bytes.empty())
         return;
     if (!m_hasBrush)
         SetBrushColor(0, 0, 0);
@@ -205,6 +207,8 @@ void EmfWriter::FillPath(const EmfPath& path)
 
 std::vector<std::byte> EmfWriter::End()
 {
+    if (m_bytes.empty())
+        return {};
     if (m_hasBrush)
         Record(EMR_DELETEOBJECT, {kBrushHandle});
     // No palette: entries 0, their offset just past these fields, and the
@@ -227,6 +231,8 @@ std::vector<std::byte> EmfWriter::End()
 bool EmfWriter::EndToFile(const std::string& path)
 {
     const std::vector<std::byte> file = End();
+    if (file.empty())
+        return false;
     const std::string temporary = path + ".part";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

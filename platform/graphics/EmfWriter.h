@@ -37,7 +37,9 @@ private:
 };
 
 // Usage: Begin, then any number of SetBrushColor and FillPath, then End or
-// EndToFile. Begin starts a new file and drops anything not yet ended.
+// EndToFile. Begin starts a new file and drops anything not yet ended. Without
+// a Begin, SetBrushColor and FillPath do nothing, End gives no bytes and
+// EndToFile fails.
 //
 // The reference device has kDeviceUnitsPerMillimeter pixels per millimetre,
 // so one logical unit is 0.01 mm and a frame equal to the bounds shows the

@@ -132,6 +132,9 @@ TEST(EmfWriter, EndToFileWritesTheSameBytesOrNothing)
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(written, std::string(reinterpret_cast<const char*>(expected.data()), expected.size()));
 
+    EXPECT_FALSE(writer.EndToFile(path)) << "ended twice: no file begun";
+    EXPECT_TRUE(writer.End().empty());
+
     const std::string nowhere = (folder / "missing" / "x.emf").string();
     writer.Begin({0, 0, 10, 10}, {0, 0, 10, 10});
     EXPECT_FALSE(writer.EndToFile(nowhere));

@@ -76,20 +76,21 @@ void CEngineView::AppendWordsFromText(const CString& text)
         }
     }
 
-    // Group numbers only grow along the scan, so each change starts a word.
-    Word* word = nullptr;
-    int wordGroup = -1;
-    for (ScannedLetter& entry : scanned) {
-        if (word == nullptr || entry.group != wordGroup) {
-            auto newWord = std::make_unique<Word>();
-            word = newWord.get();
-            m_words.Add(word);
-            newWord.release();
-            wordGroup = entry.group;
+    // Group numbers only grow along the scan, so each run of one number is a word.
+    for (std::size_t start = 0; start < scanned.size();) {
+        std::size_t end = start;
+        while (end < scanned.size() && scanned[end].group == scanned[start].group)
+            ++end;
+        auto newWord = std::make_unique<Word>();
+        Word* word = newWord.get();
+        word->m_letters.Reserve(static_cast<int>(end - start));
+        m_words.Add(word);
+        newWord.release();
+        for (; start < end; ++start) {
+            Letters* letter = scanned[start].letter.release();
+            letter->m_indexInWord = word->m_letters.GetSize();
+            letter->m_wordIndex = m_words.GetUpperBound();
+            word->m_letters.Add(letter);
         }
-        entry.letter->m_indexInWord = word->m_letters.GetSize();
-        entry.letter->m_wordIndex = m_words.GetUpperBound();
-        word->m_letters.Add(entry.letter.get());
-        entry.letter.release();
     }
 }

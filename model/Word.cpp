@@ -57,6 +57,7 @@ void CopyLetter(const Letters& source, Letters& target)
 Word* CopyWord(const Word& source)
 {
     auto copy = std::make_unique<Word>();
+    copy->m_letters.Reserve(source.m_letters.GetSize());
     for (const Letters* letter : source.m_letters) {
         auto letterCopy = std::make_unique<Letters>();
         CopyLetter(*letter, *letterCopy);

@@ -40,6 +40,13 @@ public:
         m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
     }
     void RemoveAll() { m_items.clear(); }
+    // Makes room for count elements without changing the size, so that
+    // adding up to count elements allocates nothing more.
+    void Reserve(int count)
+    {
+        if (count > 0)
+            m_items.reserve(static_cast<std::size_t>(count));
+    }
 
     // Iteration for range-for; the indexed accessors stay the checked road.
     auto begin() { return m_items.begin(); }

@@ -165,6 +165,25 @@ def fit_fixed(natural, given_text, mask, kind):
     return fitted, entry_off, exit_off
 
 
+def fit_given_row(stem, drawing, natural, text, mask):
+    """fit_fixed, and for an isolated letter whose given baseline is higher than
+    its drawing's, also the drawing with a shorter tail below the line; a shorter
+    tail must bring the joins nearer by more than it changes the letter."""
+    kind = kind_of(stem)
+    tails = (1.0, 0.6, 0.35, 0.2) if kind == "a" else (1.0,)
+    best = None
+    for f in tails:
+        if f == 1.0:
+            candidate = natural
+        else:
+            candidate = place(stem, drawing.mapped(lambda p, f=f: (p[0], p[1] * f if p[1] < 0 else p[1])))
+        fitted, entry_off, exit_off = fit_fixed(candidate, text, mask, kind)
+        cost = max(entry_off, exit_off) + 100 * (1 - f)
+        if best is None or cost < best[0]:
+            best = (cost, fitted, entry_off, exit_off)
+    return best[1:]
+
+
 def fix_entry_dy(placed, value_text, is_double):
     """Fixes entryDy: pads above (or squeezes) the drawing so that its baseline
     still meets the entry point."""
@@ -335,7 +354,7 @@ def make(root):
     fixed, fixed_fields = read_fixed(root)
     report = []
     for i, (text, mask) in fixed.items():
-        placed[i], entry_off, exit_off = fit_fixed(placed[i], text, mask, kind_of(row_stems[i]))
+        placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
         report.append((i, row_stems[i], entry_off, exit_off))
     for i, (field, text, is_double) in fixed_fields.items():
         assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"

@@ -20,18 +20,18 @@ def package_version(tool_dir):
         return json.load(f)["version"]
 
 
-
 class Font:
+    """One face of the font, with an uncompressed copy in workdir for hb-shape
+    (which reads no WOFF)."""
+
     def __init__(self, path, workdir):
-        self.tt = TTFont(path)
-        self.glyphs = self.tt.getGlyphSet()
-        self.cmap = self.tt.getBestCmap()
-        # hb-shape reads sfnt only: keep an uncompressed copy for it.
-        self.tt.flavor = None
+        woff = TTFont(path)
+        woff.flavor = None
         self.sfnt = os.path.join(workdir, os.path.basename(path) + ".ttf")
-        self.tt.save(self.sfnt)
+        woff.save(self.sfnt)
         self.tt = TTFont(self.sfnt)
         self.glyphs = self.tt.getGlyphSet()
+        self.cmap = self.tt.getBestCmap()
         self.anchors = self._cursive_anchors()
         gdef = self.tt["GDEF"].table.GlyphClassDef if "GDEF" in self.tt else None
         self.glyph_class = gdef.classDefs if gdef else {}

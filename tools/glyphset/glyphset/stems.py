@@ -41,6 +41,7 @@ class Stem:
         self.after = None         # 'ksh' or 'mh'
         self.self_shape = []      # shape words of the letter itself
         self.next_shape = []      # shape words of the letter that follows
+        self.special = None       # 'allah', 'rahman' or 'mohammad'
         for w in words[1:]:
             if w in ("aftksh", "bbaftksh"):
                 self.after = "ksh"
@@ -73,8 +74,7 @@ class Stem:
 
     def shaping_text(self):
         """(text, index of the letter) whose shaping gives this form."""
-        special = getattr(self, "special", None)
-        if special == "allah":
+        if self.special == "allah":
             return "الله", {"s": 1, "m": 2, "e": 3}[self.pos]
         letter = self.letter
         if self.group == "ya" and "long" in self.self_shape:
@@ -89,6 +89,8 @@ class Stem:
         after = ""
         if self.pos in "ms":
             after = self.next or "ب"
-            if after[-1] not in "اددرو" + TATWEEL and len(after) == 1 and after not in "ےی":
+            # A single following letter that joins on its left gets a letter
+            # after it, as in running text, so that it is not a final form.
+            if len(after) == 1 and after not in "ادرو" + TATWEEL + "ےی":
                 after += "ر"
         return before + letter + after, len(before)

@@ -26,8 +26,6 @@ class Drawing:
                        f(self.out) if self.out else None, self.source + source_suffix)
 
 
-FORM = {"a": "Sep", "e": "Fin", "m": "Med", "s": "Ini"}
-
 # Kashida geometry in font units.
 KASHIDA_WIDTH = 84   # where the letter's own stroke cannot be measured
 KASHIDA_TIP = 30
@@ -54,7 +52,8 @@ def font_drawing(font, name):
 
 
 def alternates(font, natural, pos):
-    """Glyphs of the natural one's family that plain contexts do not reach."""
+    """The other glyphs of the natural one's family (same letter, same form)
+    that join the way it does and look different from it."""
     base = re.match(r"[A-Za-z]+?(Sep|Fin|Ini|Med)", natural)
     if not base:
         return []

@@ -100,4 +100,7 @@ private:
     // Scans text into letters and appends one new word per joined group.
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();
+    // Makes the words of an undo or redo step the view's words, then marks
+    // the document modified and repaints.
+    void ShowRestoredWords(UndoRedo& restored);
 };

@@ -59,14 +59,7 @@ void CEngineView::OnUndo()
         AppendWordCopies(m_undoStack[top - 1]->m_words, restored.m_words);
     m_redoStack.Add(m_undoStack[top]);
     m_undoStack.RemoveAt(top);
-
-    DestroyWords(m_words);
-    m_words = std::move(restored.m_words);
-    restored.m_words.RemoveAll();
-    // The words changed: there is something to save again.
-    MarkDocumentModified();
-    m_saved = false;
-    InvalidateView();
+    ShowRestoredWords(restored);
 }
 
 void CEngineView::OnRedo()
@@ -78,10 +71,15 @@ void CEngineView::OnRedo()
     AppendWordCopies(m_redoStack[top]->m_words, restored.m_words);
     m_undoStack.Add(m_redoStack[top]);
     m_redoStack.RemoveAt(top);
+    ShowRestoredWords(restored);
+}
 
+void CEngineView::ShowRestoredWords(UndoRedo& restored)
+{
     DestroyWords(m_words);
     m_words = std::move(restored.m_words);
     restored.m_words.RemoveAll();
+    // The words changed: there is something to save again.
     MarkDocumentModified();
     m_saved = false;
     InvalidateView();

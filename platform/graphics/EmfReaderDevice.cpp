@@ -373,7 +373,8 @@ void EmfPlaybackDevice::PolyBezier(std::span<const QPointF> points)
     Emit(figure, false, true);
 }
 
-void EmfPlaybackDevice::Polylines(std::span<const QPointF> points, std::span<const std::uint32_t> counts)
+QPainterPath EmfPlaybackDevice::Figures(std::span<const QPointF> points,
+                                        std::span<const std::uint32_t> counts, bool closed) const
 {
     QPainterPath figures;
     std::size_t start = 0;
@@ -385,28 +386,21 @@ void EmfPlaybackDevice::Polylines(std::span<const QPointF> points, std::span<con
             else
                 figures.lineTo(point);
         }
+        if (closed && count > 0)
+            figures.closeSubpath();
         start += count;
     }
-    Emit(figures, false, true);
+    return figures;
+}
+
+void EmfPlaybackDevice::Polylines(std::span<const QPointF> points, std::span<const std::uint32_t> counts)
+{
+    Emit(Figures(points, counts, false), false, true);
 }
 
 void EmfPlaybackDevice::Polygons(std::span<const QPointF> points, std::span<const std::uint32_t> counts)
 {
-    QPainterPath figures;
-    std::size_t start = 0;
-    for (const std::uint32_t count : counts) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const QPointF point = ToDevice(points[start + i]);
-            if (i == 0)
-                figures.moveTo(point);
-            else
-                figures.lineTo(point);
-        }
-        if (count > 0)
-            figures.closeSubpath();
-        start += count;
-    }
-    Emit(figures, true, true);
+    Emit(Figures(points, counts, true), true, true);
 }
 
 void EmfPlaybackDevice::BeginPath()

@@ -90,6 +90,10 @@ private:
 
     void UpdateTransform();
     QPointF ToDevice(QPointF logical) const;
+    // The figures of a poly-poly record in device coordinates; the caller has
+    // checked that counts add up to points.size().
+    QPainterPath Figures(std::span<const QPointF> points, std::span<const std::uint32_t> counts,
+                         bool closed) const;
     void StartFigureIfNeeded();
     // Adds to the open path, or paints path at once outside a bracket.
     void Emit(const QPainterPath& figures, bool fill, bool stroke);

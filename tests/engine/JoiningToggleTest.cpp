@@ -5,7 +5,7 @@
 #include "ShapeFixtures.h"
 
 #include "engine/JoiningToggleTables.h"
-#include "glyphs/stems/GlyphStems.h"
+#include "CatalogueStems.h"
 
 #include <gtest/gtest.h>
 
@@ -298,12 +298,6 @@ TEST(JoiningToggle, RefusalsChangeNothingAndTakeNoSnapshot)
 } // namespace
 
 namespace {
-
-std::string StemOf(int id)
-{
-    const char* stem = GlyphStem(id);
-    return stem ? stem : "";
-}
 
 bool IsKashidaForm(const std::string& stem) { return stem.find("_ksh") != std::string::npos; }
 

@@ -5,7 +5,7 @@
 #include "ShapeFixtures.h"
 
 #include "engine/MedialVariantTables.h"
-#include "glyphs/stems/GlyphStems.h"
+#include "CatalogueStems.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -312,23 +312,6 @@ TEST(MedialVariants, AMedialLetterWithoutANeighbourThrowsBeforeAnyChange)
 } // namespace
 
 namespace {
-
-std::string StemOf(int id)
-{
-    const char* stem = GlyphStem(id);
-    return stem ? stem : "";
-}
-
-// The stem up to its two-digit variant number: "mbe_be_02_shakhes" -> "mbe_be".
-std::string StemGroup(const std::string& stem)
-{
-    for (std::size_t p = 0; p + 2 < stem.size(); ++p) {
-        if (stem[p] == '_' && std::isdigit(static_cast<unsigned char>(stem[p + 1])) &&
-            std::isdigit(static_cast<unsigned char>(stem[p + 2])))
-            return stem.substr(0, p);
-    }
-    return stem;
-}
 
 // "m" and the letter word of the group, as the medial stems begin.
 std::string MedialPrefix(LetterGroup group)

@@ -4,7 +4,7 @@
 #include "FakeView.h"
 
 #include "engine/NextLetterGlyphs.h"
-#include "glyphs/stems/GlyphStems.h"
+#include "CatalogueStems.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -146,23 +146,6 @@ TEST(NextLetterGlyphsBounds, LastLetterHasNoFollower)
 } // namespace
 
 namespace {
-
-std::string StemOf(int id)
-{
-    const char* stem = GlyphStem(id);
-    return stem ? stem : "";
-}
-
-// The stem up to its two-digit variant number: "mbe_be_02_shakhes" -> "mbe_be".
-std::string StemGroup(const std::string& stem)
-{
-    for (std::size_t p = 0; p + 2 < stem.size(); ++p) {
-        if (stem[p] == '_' && std::isdigit(static_cast<unsigned char>(stem[p + 1])) &&
-            std::isdigit(static_cast<unsigned char>(stem[p + 2])))
-            return stem.substr(0, p);
-    }
-    return stem;
-}
 
 bool HasNoGlyph(int id)
 {

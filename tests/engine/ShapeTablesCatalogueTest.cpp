@@ -4,7 +4,7 @@
 // variant.
 #include "engine/ConnectorTables.h"
 #include "engine/VariantRings.h"
-#include "glyphs/stems/GlyphStems.h"
+#include "CatalogueStems.h"
 #include "model/GlyphIds.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::string StemOf(int id)
-{
-    const char* stem = GlyphStem(id);
-    return stem ? stem : "";
-}
 
 // The stem without its two-digit variant number, and that number.
 std::string Root(const std::string& stem) { return stem.substr(0, stem.size() - 2); }

@@ -2,6 +2,7 @@
 
 #include "frame/CustomizeDialog.h"
 #include "frame/SizeCombo.h"
+#include "platform/ui/CommandDispatch.h"
 #include "res/Toolbars.h"
 
 #include <QComboBox>
@@ -45,17 +46,25 @@ TEST_F(FrameTest, MainToolBarCarriesTheSizeComboWithFiftySelected)
     EXPECT_EQ(SizeCombos().size(), 1u);
 }
 
-TEST_F(FrameTest, CustomizeDialogOffersTheSizeComboWithThirtySelected)
+TEST_F(FrameTest, CustomizeCommandOffersTheSizeComboWithThirtySelected)
 {
     MakeFrame();
-    CMFCToolBarsCustomizeDialog dialog(m_frame, true, 15);
-    dialog.ReplaceButton(ID_SIZE_COMBO, MakeSizeCombo(SizeComboList::CustomizeDialog));
-    const auto* offered = dynamic_cast<const CMFCToolBarComboBoxButton*>(dialog.FindCommand(ID_SIZE_COMBO));
+    ASSERT_TRUE(ExecuteCommand(*m_frame, 126));
+    auto* dialog = m_frame->findChild<CMFCToolBarsCustomizeDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible()) << "modeless, shown at once";
+    EXPECT_EQ(dialog->GetFlags(), 15u);
+    const auto* offered = dynamic_cast<const CMFCToolBarComboBoxButton*>(dialog->FindCommand(ID_SIZE_COMBO));
     ASSERT_NE(offered, nullptr);
     EXPECT_EQ(Entries(*offered), kDialogEntries);
     EXPECT_EQ(offered->GetCurSel(), 3);
+    EXPECT_NE(dialog->FindCommand(57604), nullptr) << "Save As, found only in the document menu";
     // The main toolbar's own combo box is not touched by the dialog.
     EXPECT_EQ(Entries(*CMainFrame::FindSizeCombo()), kToolBarEntries);
+    EXPECT_EQ(CMainFrame::FindSizeCombo()->GetCurSel(), 7);
+    dialog->close(); // deletes itself
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_frame->findChild<CMFCToolBarsCustomizeDialog*>(), nullptr);
 }
 
 // A combo box taken from the dialog onto a user toolbar is a second copy;

@@ -1,9 +1,183 @@
 #include "frame/MainFrame.h"
 
+#include "app/MyApp.h"
+#include "frame/CustomizeDialog.h"
+#include "frame/PaletteBars.h"
+#include "frame/SizeCombo.h"
+#include "frame/VisualLooks.h"
+#include "frame/WindowsDialog.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/Resources.h"
+#include "res/ResourceIds.h"
+#include "res/ToolbarImages.h"
+#include "res/Toolbars.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr unsigned IDR_DOCUMENT_MENU = 130;
+constexpr unsigned AFX_IDW_TOOLBAR = 0xE800;
+constexpr unsigned kCustomizeFlags = AFX_CUSTOMIZE_MENU_SHADOWS | AFX_CUSTOMIZE_TEXT_LABELS |
+                                     AFX_CUSTOMIZE_MENU_ANIMATIONS | AFX_CUSTOMIZE_NOHELP;
+const QString kApplicationLook = QStringLiteral("ApplicationLook");
+const QString kSettingsSection = QStringLiteral("qrv");
+
+// The look lives in the application object, which is always a CMyApp.
+CMyApp* TheApp()
+{
+    return static_cast<CMyApp*>(AfxGetApp());
+}
+
+// Restores the cursor however the work ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
+{
+    AfxSetToolBarResources(ToolBarTable());
+    if (CMyApp* app = TheApp())
+        app->m_appLook = static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008));
+    MessageMap()
+        .OnCommand(ID_WINDOW_MANAGER, this, &CMainFrame::OnWindowManager)
+        .OnCommand(ID_VIEW_CUSTOMIZE, this, &CMainFrame::OnViewCustomize)
+        .OnCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnApplicationLook)
+        .OnUpdateCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnUpdateApplicationLook);
+}
+
+CMainFrame::~CMainFrame()
+{
+    // A frame whose creation failed half-way has no layout worth keeping.
+    if (m_created)
+        SaveToolBarState();
+    DestroyWords(m_clipboardWords);
+}
+
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CMDIFrameWndEx::PreCreateWindow(cs))
         return false;
     cs.style = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | FWS_ADDTOTITLE;
     return true;
+}
+
+bool CMainFrame::LoadFrame(unsigned resourceId, unsigned defaultStyle)
+{
+    if (!CMDIFrameWndEx::LoadFrame(resourceId, defaultStyle))
+        return false;
+    LoadToolBarState();
+    const QString customize = AfxLoadString(IDS_TOOLBAR_CUSTOMIZE);
+    for (int i = 0; i < kMaxUserToolBars; ++i)
+        if (CMFCToolBar* bar = GetUserToolBarByIndex(i))
+            bar->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, customize, true);
+    return true;
+}
+
+int CMainFrame::OnCreate()
+{
+    if (CMDIFrameWndEx::OnCreate() == -1)
+        return -1;
+    if (CMyApp* app = TheApp())
+        OnApplicationLook(app->m_appLook);
+
+    SetMainToolBarImages();
+    if (!m_wndToolBar.CreateEx(this, AFX_IDW_TOOLBAR) || !m_wndToolBar.LoadToolBar(IDR_MAIN_TOOLBAR))
+        return -1;
+    m_wndToolBar.setWindowTitle(AfxLoadString(IDS_TOOLBAR_STANDARD));
+    addToolBar(Qt::TopToolBarArea, &m_wndToolBar);
+
+    if (!CreatePaletteBar(*this, m_wndPaletteBar, IDR_PALETTE_BAR))
+        return -1;
+    m_wndToolBar.EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, AfxLoadString(IDS_TOOLBAR_CUSTOMIZE), true);
+    if (!CreatePaletteBar(*this, m_wndPaletteBar2, IDR_PALETTE_BAR2, &m_wndPaletteBar))
+        return -1;
+
+    if (!m_glyphCatalogue.HasImages())
+        LoadGlyphCatalogue();
+    m_created = true;
+    return 0;
+}
+
+// Once per process: the frame is made once.
+void CMainFrame::LoadGlyphCatalogue()
+{
+    std::error_code error;
+    const std::filesystem::path currentDirectory = std::filesystem::current_path(error);
+    m_glyphCatalogue.LoadGlyphImages(currentDirectory);
+    m_glyphCatalogue.FillGlyphNames();
+    m_glyphCatalogue.LoadGlyphOutlines(currentDirectory);
+    SetPaletteImages(m_glyphCatalogue);
+    if (CMyApp* app = TheApp()) {
+        m_firstLaunchWidth = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), 1);
+        m_firstLaunchHeight = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), 1);
+    }
+}
+
+void CMainFrame::OnWindowManager()
+{
+    ShowWindowsDialog(*this);
+}
+
+void CMainFrame::OnViewCustomize()
+{
+    auto* dialog = new CMFCToolBarsCustomizeDialog(this, true, kCustomizeFlags);
+    dialog->AddMenu(IDR_MAINFRAME);
+    dialog->AddMenu(IDR_DOCUMENT_MENU);
+    dialog->EnableUserDefinedToolbars(true);
+    dialog->ReplaceButton(ID_SIZE_COMBO, MakeSizeCombo(SizeComboList::CustomizeDialog));
+    dialog->Create();
+}
+
+CMFCToolBar* CMainFrame::OnToolbarCreateNew(const QString& name)
+{
+    CMFCToolBar* bar = CToolBarOwner::OnToolbarCreateNew(name);
+    if (bar)
+        bar->EnableCustomizeButton(true, ID_VIEW_CUSTOMIZE, AfxLoadString(IDS_TOOLBAR_CUSTOMIZE), true);
+    return bar;
+}
+
+long CMainFrame::OnToolbarReset(unsigned resourceId, long)
+{
+    if (resourceId == IDR_MAIN_TOOLBAR)
+        m_wndToolBar.ReplaceButton(ID_SIZE_COMBO, MakeSizeCombo(SizeComboList::MainToolBar), true);
+    return 0;
+}
+
+void CMainFrame::OnApplicationLook(unsigned id)
+{
+    const WaitCursor wait;
+    CMyApp* app = TheApp();
+    if (app)
+        app->m_appLook = id;
+    ApplyVisualLook(ChooseVisualLook(id), *this);
+    update();
+    if (app)
+        app->WriteInt(kApplicationLook, static_cast<int>(id));
+}
+
+void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI)
+{
+    const CMyApp* app = TheApp();
+    pCmdUI->SetRadio(app && pCmdUI->m_nID == app->m_appLook);
+}
+
+CMFCToolBarComboBoxButton* CMainFrame::FindSizeCombo()
+{
+    return FindSizeComboButton();
+}
+
+void CMainFrame::SelectSizeCombo(int index)
+{
+    SelectSizeComboButtons(index);
 }

@@ -1,10 +1,69 @@
 #pragma once
 // The application's main window: an MDI frame whose document windows are
-// tabs. Loaded once at start-up from resource 128.
+// tabs, with the menu bar, the main toolbar and its size combo box, the two
+// palette toolbars at the bottom and the visual look. It also holds what all
+// document views share: the glyph catalogue, the internal word clipboard and
+// the page size remembered from the first paint. Loaded once at start-up from
+// resource 128; the views reach it as the application's main window.
+#include "glyphs/GlyphCatalogue.h"
+#include "model/Word.h"
+#include "platform/core/CArray.h"
 #include "platform/ui/CMDIFrameWndEx.h"
+#include "platform/ui/CMFCToolBar.h"
+#include "platform/ui/CToolBarOwner.h"
 
-class CMainFrame : public CMDIFrameWndEx {
+class CCmdUI;
+class CMFCToolBarComboBoxButton;
+
+class CMainFrame : public CMDIFrameWndEx, public CToolBarOwner {
 public:
+    // Reads the stored look into the application's m_appLook. The
+    // application object must be a CMyApp.
+    CMainFrame();
+    // Destroys the clipboard's words: the frame owns them.
+    ~CMainFrame() override;
+
     // The window is always made maximized, whatever style was asked for.
     bool PreCreateWindow(CREATESTRUCT& cs) override;
+    // The base's loading, then the saved toolbar layout; user toolbars get
+    // their customize button.
+    bool LoadFrame(unsigned resourceId, unsigned defaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE) override;
+
+    void OnWindowManager();
+    void OnViewCustomize();
+    CMFCToolBar* OnToolbarCreateNew(const QString& name) override;
+    // Gives the main toolbar (129) its size combo box whenever it is loaded
+    // from its resource; other toolbars are left as they are. Always 0.
+    long OnToolbarReset(unsigned resourceId, long) override;
+    void OnApplicationLook(unsigned id);
+    void OnUpdateApplicationLook(CCmdUI* pCmdUI);
+
+    // The first size combo box on any toolbar, or null when the user has
+    // removed it from all of them; readers then keep their current size.
+    static CMFCToolBarComboBoxButton* FindSizeCombo();
+    // Selects index (0 to 8) in every size combo box.
+    static void SelectSizeCombo(int index);
+
+    const GlyphCatalogue& GetGlyphCatalogue() const { return m_glyphCatalogue; }
+
+    // The internal clipboard shared by all views: the words last cut or
+    // copied, owned by the frame. Whoever replaces them destroys the old
+    // ones first (DestroyWords).
+    CArray<Word*, Word*> m_clipboardWords;
+    // The page size remembered from the first paint, in pixels; 1 until known.
+    int m_firstLaunchWidth = 1;
+    int m_firstLaunchHeight = 1;
+
+    CMFCToolBar m_wndToolBar;     // resource 129
+    CMFCToolBar m_wndPaletteBar;  // resource 128, palette tools 0 to 39
+    CMFCToolBar m_wndPaletteBar2; // resource 313, palette tools 40 to 79
+
+protected:
+    int OnCreate() override;
+
+private:
+    void LoadGlyphCatalogue();
+
+    GlyphCatalogue m_glyphCatalogue;
+    bool m_created = false; // OnCreate ran to its end
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FrameworkIds.h"
 #include "res/ResourceIds.h"
+#include "res/Toolbars.h"
 
 std::vector<StringResource> StringTable()
 {
@@ -11,6 +12,9 @@ std::vector<StringResource> StringTable()
         // extension, file-type id, file-type name.
         {IDR_DOCUMENT_TYPE, "\nMyKorvane\nMyKorvane\n\n\nMyKorvane.Document\nMyKorvane.Document"},
         {IDS_EDIT_MENU, "Edit"},
+        {IDS_TOOLBAR_STANDARD, "Standard"},
+        {IDS_TOOLBAR_CUSTOMIZE, "Customize..."},
+        {ID_WINDOW_MANAGER, "&Windows..."},
         {AFX_IDS_APP_TITLE, "Varselind"},
     };
 }

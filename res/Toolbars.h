@@ -10,6 +10,12 @@ inline constexpr unsigned IDR_PALETTE_BAR = 128;   // palette tools 0 to 39
 inline constexpr unsigned IDR_PALETTE_BAR2 = 313;  // palette tools 40 to 79
 // The main toolbar's button that the size combo box replaces.
 inline constexpr unsigned ID_SIZE_COMBO = 37786;
+// The command of the customize buttons, and of the open-windows list.
+inline constexpr unsigned ID_VIEW_CUSTOMIZE = 126;
+inline constexpr unsigned ID_WINDOW_MANAGER = 131;
+// The main toolbar's title, and the customize buttons' text.
+inline constexpr unsigned IDS_TOOLBAR_STANDARD = 124;
+inline constexpr unsigned IDS_TOOLBAR_CUSTOMIZE = 125;
 
 inline constexpr int kPaletteToolCount = 80;
 

@@ -55,7 +55,7 @@ TEST_F(FrameTest, MainToolBarHasItsElevenGroups)
                                          32772, 32775, 32777, 0, 32782, 32783, 0, 32840, 32807, 32808, 32809, 32780,
                                          0, 32810, 32815, 32910, 32835, 0, 32816, 32817, 0, 32819, 0, 57664};
     EXPECT_EQ(LayoutOf(m_frame->m_wndToolBar).commands, expected);
-    EXPECT_EQ(m_frame->m_wndToolBar.windowTitle(), AfxLoadString(124));
+    EXPECT_EQ(m_frame->m_wndToolBar.windowTitle(), QStringLiteral("Standard"));
     EXPECT_EQ(m_frame->m_wndToolBar.iconSize(), QSize(30, 29));
     EXPECT_TRUE(m_frame->m_wndToolBar.HasCustomizeButton());
     EXPECT_FALSE(m_frame->m_wndToolBar.IsLocked());

@@ -13,14 +13,12 @@
 #include "res/Toolbars.h"
 
 #include <QApplication>
-#include <QCursor>
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-constexpr unsigned IDR_DOCUMENT_MENU = 130;
 constexpr unsigned AFX_IDW_TOOLBAR = 0xE800;
 constexpr unsigned kCustomizeFlags = AFX_CUSTOMIZE_MENU_SHADOWS | AFX_CUSTOMIZE_TEXT_LABELS |
                                      AFX_CUSTOMIZE_MENU_ANIMATIONS | AFX_CUSTOMIZE_NOHELP;
@@ -133,7 +131,7 @@ void CMainFrame::OnViewCustomize()
 {
     auto* dialog = new CMFCToolBarsCustomizeDialog(this, true, kCustomizeFlags);
     dialog->AddMenu(IDR_MAINFRAME);
-    dialog->AddMenu(IDR_DOCUMENT_MENU);
+    dialog->AddMenu(IDR_DOCUMENT_TYPE);
     dialog->EnableUserDefinedToolbars(true);
     dialog->ReplaceButton(ID_SIZE_COMBO, MakeSizeCombo(SizeComboList::CustomizeDialog));
     dialog->Create();

@@ -36,14 +36,14 @@ inline Word& AddWord(CEngineView& view, std::initializer_list<LetterSpec> specs,
 {
     Word* word = new Word;
     const int wordIndex = view.m_words.Add(word);
-    for (const LetterSpec& spec : specs) {
+    for (const LetterSpec& entry : specs) {
         Letters* letter = new Letters;
-        letter->m_code = spec.code;
-        letter->m_glyph = spec.glyph;
-        letter->m_positionClass = spec.positionClass;
-        letter->m_changeable = spec.changeable;
+        letter->m_code = entry.code;
+        letter->m_glyph = entry.glyph;
+        letter->m_positionClass = entry.positionClass;
+        letter->m_changeable = entry.changeable;
         letter->m_size = kTestSize;
-        letter->m_metrics = CEngineView::GetGlyphMetrics(spec.glyph, kTestSize);
+        letter->m_metrics = CEngineView::GetGlyphMetrics(entry.glyph, kTestSize);
         letter->m_wordIndex = wordIndex;
         letter->m_indexInWord = word->m_letters.Add(letter);
     }

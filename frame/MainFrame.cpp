@@ -89,6 +89,14 @@ int CMainFrame::OnCreate()
     if (CMyApp* app = TheApp())
         OnApplicationLook(app->m_appLook);
 
+    CMDITabInfo tabs;
+    tabs.m_style = CMFCTabCtrl::STYLE_3D_ONENOTE;
+    tabs.m_bActiveTabCloseButton = true;
+    tabs.m_bTabIcons = false;
+    tabs.m_bAutoColor = true;
+    tabs.m_bDocumentMenu = true;
+    EnableMDITabbedGroups(true, tabs);
+
     SetMainToolBarImages();
     if (!m_wndToolBar.CreateEx(this, AFX_IDW_TOOLBAR) || !m_wndToolBar.LoadToolBar(IDR_MAIN_TOOLBAR))
         return -1;

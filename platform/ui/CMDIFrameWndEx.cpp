@@ -4,6 +4,7 @@
 #include "platform/ui/CMDIChildWndEx.h"
 #include "platform/ui/CWinAppEx.h"
 #include "platform/ui/CommandDispatch.h"
+#include "platform/ui/MdiTabs.h"
 #include "platform/ui/MenuBuilder.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/StringConvert.h"
@@ -131,6 +132,17 @@ void CMDIFrameWndEx::ShowMaximized()
 void CMDIFrameWndEx::AddChildFrame(CMDIChildWndEx* frame)
 {
     m_mdiArea->addSubWindow(frame);
+}
+
+void CMDIFrameWndEx::EnableMDITabbedGroups(bool enable, const CMDITabInfo& info)
+{
+    if (!enable) {
+        MdiTabs::Remove(*m_mdiArea);
+        m_mdiArea->setViewMode(QMdiArea::SubWindowView);
+        return;
+    }
+    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    MdiTabs::Apply(*m_mdiArea, info);
 }
 
 QAction* CMDIFrameWndEx::CreateCommandAction(unsigned id, const QString& text)

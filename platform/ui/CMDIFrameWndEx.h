@@ -5,6 +5,7 @@
 // the active frame first, then its own map, then the application, and keeps
 // command buttons up to date at idle time.
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMDITabInfo.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <QAction>
@@ -50,6 +51,9 @@ public:
     void ShowMaximized();
     // Adds a new document frame as a tab.
     void AddChildFrame(CMDIChildWndEx* frame);
+    // Document frames as tabs with the given tab settings, or, when not
+    // enabled, as plain windows in the area.
+    void EnableMDITabbedGroups(bool enable, const CMDITabInfo& info);
 
     // An action (for a toolbar button) that runs id through this frame and
     // follows the command's update handler at idle time.

@@ -102,6 +102,8 @@ MdiTabs::MdiTabs(QMdiArea& area, QTabBar& bar, const CMDITabInfo& info)
         m_menuButton->setArrowType(Qt::DownArrow);
         m_menuButton->setAutoRaise(true);
         m_menuButton->setPopupMode(QToolButton::InstantPopup);
+        // The arrow says it all; the menu indicator would draw a second one.
+        m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
         m_menuButton->setMenu(new QMenu(m_menuButton));
         connect(m_menuButton->menu(), &QMenu::aboutToShow, this, [this] { FillDocumentMenu(); });
         PlaceDocumentMenuButton();

@@ -113,10 +113,10 @@ MdiTabs::MdiTabs(QMdiArea& area, QTabBar& bar, const CMDITabInfo& info)
     bar.update();
 }
 
-bool MdiTabs::eventFilter(QObject* watched, QEvent* event)
+bool MdiTabs::eventFilter(QObject*, QEvent* event)
 {
-    if (watched != m_bar)
-        return false;
+    // Watches the tab bar alone. The type comes first: the bar sends events
+    // while it is destroyed, when m_bar may no longer be looked at.
     switch (event->type()) {
     case QEvent::Paint:
         // The area sets icons and the bar shows close buttons on its own, as

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -76,6 +78,8 @@ void MdiTabs::Remove(QMdiArea& area)
         if (tabs->m_bar) {
             tabs->m_bar->removeEventFilter(tabs);
             delete tabs->m_menuButton;
+            tabs->m_menuButton = nullptr;
+            tabs->PlaceDocumentMenuButton(); // the bar takes the whole width back
             for (int i = 0; i < tabs->m_bar->count(); ++i)
                 if (QWidget* button = tabs->m_bar->tabButton(i, CloseButtonSide(*tabs->m_bar)))
                     button->show();
@@ -97,13 +101,16 @@ MdiTabs::MdiTabs(QMdiArea& area, QTabBar& bar, const CMDITabInfo& info)
     connect(&bar, &QTabBar::currentChanged, this, [this] { Sync(); });
     connect(&bar, &QTabBar::tabMoved, this, [this] { Sync(); });
     if (m_info.m_bDocumentMenu) {
-        m_menuButton = new QToolButton(&bar);
+        m_menuButton = new QToolButton(&area);
         m_menuButton->setObjectName(QStringLiteral("documentMenu"));
         m_menuButton->setArrowType(Qt::DownArrow);
         m_menuButton->setAutoRaise(true);
         m_menuButton->setPopupMode(QToolButton::InstantPopup);
         // The arrow says it all; the menu indicator would draw a second one.
-        m_menuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        // The bar's bottom line runs on under the button.
+        m_menuButton->setStyleSheet(QStringLiteral("QToolButton { border: none; border-bottom: 1px solid palette(mid); }"
+                                                   "QToolButton:hover { background: palette(midlight); }"
+                                                   "QToolButton::menu-indicator { image: none; width: 0px; }"));
         m_menuButton->setMenu(new QMenu(m_menuButton));
         connect(m_menuButton->menu(), &QMenu::aboutToShow, this, [this] { FillDocumentMenu(); });
         PlaceDocumentMenuButton();
@@ -125,6 +132,7 @@ bool MdiTabs::eventFilter(QObject*, QEvent* event)
         PaintTabs(*static_cast<QPaintEvent*>(event));
         return true;
     case QEvent::Resize:
+    case QEvent::Move:
         PlaceDocumentMenuButton();
         return false;
     default:
@@ -199,11 +207,20 @@ void MdiTabs::PaintTabs(QPaintEvent& event)
 
 void MdiTabs::PlaceDocumentMenuButton()
 {
+    // The area lays its bar out across the whole width, again and again; the
+    // bar is cut short here each time so that the button never covers a tab
+    // or the bar's scroll buttons. Setting the same geometry twice is a no-op.
+    QRect content = m_area.contentsRect();
+    if (QScrollBar* scrollBar = m_area.verticalScrollBar(); scrollBar && scrollBar->isVisible())
+        content.setWidth(content.width() - scrollBar->width());
+    const int side = std::max(m_bar->height() - 4, 12);
+    const int reserve = m_menuButton ? side + 4 : 0;
+    const QRect bar(content.left(), m_bar->y(), content.width() - reserve, m_bar->height());
+    m_bar->setGeometry(QStyle::visualRect(m_area.layoutDirection(), content, bar));
     if (!m_menuButton)
         return;
-    const int side = std::max(m_bar->height() - 4, 12);
-    const int x = m_bar->isRightToLeft() ? 2 : m_bar->width() - side - 2;
-    m_menuButton->setGeometry(x, (m_bar->height() - side) / 2, side, side);
+    const QRect button(content.right() - reserve + 1, m_bar->y(), reserve, m_bar->height());
+    m_menuButton->setGeometry(QStyle::visualRect(m_area.layoutDirection(), content, button));
     m_menuButton->raise();
 }
 

@@ -52,9 +52,14 @@ protected:
         return shown;
     }
 
+    QToolButton* DocumentMenuButton() const
+    {
+        return m_mainFrame->GetMdiArea()->findChild<QToolButton*>(QStringLiteral("documentMenu"));
+    }
+
     QMenu* DocumentMenu() const
     {
-        auto* button = m_bar->findChild<QToolButton*>(QStringLiteral("documentMenu"));
+        QToolButton* button = DocumentMenuButton();
         return button ? button->menu() : nullptr;
     }
 
@@ -130,6 +135,20 @@ TEST_F(MdiTabsTest, DocumentMenuListsTheDocumentsAndActivatesTheChosenOne)
     }
     EXPECT_EQ(m_mainFrame->MDIGetActive(), Frame(0));
     EXPECT_EQ(m_bar->currentIndex(), 0);
+}
+
+TEST_F(MdiTabsTest, DocumentMenuButtonStaysClearOfTheTabsWhenTheyOverflow)
+{
+    for (int i = 0; i < 30; ++i)
+        ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+    m_mainFrame->resize(500, 400);
+    QCoreApplication::processEvents();
+    QToolButton* button = DocumentMenuButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(button->geometry().intersects(m_bar->geometry()));
+    EXPECT_GE(button->geometry().left(), m_bar->geometry().right()); // at the right end
+    EXPECT_LE(button->geometry().right(), m_mainFrame->GetMdiArea()->width());
 }
 
 TEST_F(MdiTabsTest, NeighbouringTabsArePaintedInTheirOwnColours)

@@ -133,7 +133,8 @@ bool MdiTabs::eventFilter(QObject*, QEvent* event)
         return true;
     case QEvent::Resize:
     case QEvent::Move:
-        PlaceDocumentMenuButton();
+        if (m_menuButton)
+            PlaceDocumentMenuButton();
         return false;
     default:
         return false;
@@ -210,6 +211,7 @@ void MdiTabs::PlaceDocumentMenuButton()
     // The area lays its bar out across the whole width, again and again; the
     // bar is cut short here each time so that the button never covers a tab
     // or the bar's scroll buttons. Setting the same geometry twice is a no-op.
+    // The bar is taken to sit at the top of the area, where the frame keeps it.
     QRect content = m_area.contentsRect();
     if (QScrollBar* scrollBar = m_area.verticalScrollBar(); scrollBar && scrollBar->isVisible())
         content.setWidth(content.width() - scrollBar->width());

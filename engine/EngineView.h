@@ -5,6 +5,7 @@
 #include "model/DocumentView.h"
 #include "model/UndoRedo.h"
 #include "model/Word.h"
+#include "platform/core/CPoint.h"
 #include "platform/core/CString.h"
 
 class CMyDoc;
@@ -14,6 +15,18 @@ struct DocumentPoint {
     float x = 0;
     float y = 0;
 };
+
+// A point in the view's client pixels, before truncation.
+struct ClientPoint {
+    float x = 0;
+    float y = 0;
+};
+
+// The palette's tool count: one flag per button of the two palettes.
+constexpr int PaletteToolCount = 80;
+
+// Which resize handle is grabbed.
+enum ResizeHandle : int { HandleNone = -1, HandleTop = 1, HandleBottom = 2 };
 
 class CEngineView : public DocumentView {
 public:
@@ -48,10 +61,6 @@ public:
     CArray<Word*, Word*>& GetViewWords() override { return m_words; }
     bool IsSaved() const override { return m_saved; }
     void SetSaved(bool saved) override { m_saved = saved; }
-
-    // A glyph's metrics at a letter size; all zeros for an id without a row.
-    // Pure: reads no view state.
-    static GlyphMetrics GetGlyphMetrics(int glyphId, float size);
 
     // The previous letter's connecting form before a follower of each class;
     // pure lookups by the previous letter's code, position and kashida flag.
@@ -88,6 +97,33 @@ public:
     bool m_rightClickHandled = false;      // the press changed a shape: the release types nothing
     bool m_hasBaseSnapshot = false;        // m_undoStack[0] is the opened or new state; undo keeps it
 
+    // Editing state of the canvas that the window-free operations read and
+    // write. The window-only state (cursors, device rectangles of drags,
+    // capture) lives in the canvas view.
+    CArray<CPoint, CPoint> m_guides;       // guide lines; only y is used; never removed
+    int m_pickedGuide = -1;                // guide picked by the last left click, -1 none
+    bool m_guideMode = false;              // the next left click adds a guide
+    bool m_paletteFlags[PaletteToolCount] = {}; // palette tools; at most one on
+    bool m_editWordMode = false;           // a right click re-opens the clicked word
+    bool m_hasLockedLetters = false;       // some letter is locked (enables Unlock)
+    bool m_showChangeables = false;        // outline the letters that have shape variants
+    CPoint m_lastClick;                    // last left or right click, document units
+    bool m_dragOutline = false;            // an outline of the selection is on screen
+    bool m_movingSelection = false;        // the selection is being dragged
+    bool m_hasSelection = false;           // some words are selected
+    CPoint m_pressPoint;                   // left press, document units
+    bool m_showHandles = false;            // resize handles around the selection
+    bool m_resizing = false;               // a resize handle is being dragged
+    float m_resizeRefSize = 0.0f;          // reference letter size of a resize
+    // Selection bounds (or the document's, for exports), document units.
+    float m_selRight = 0.0f, m_selLeft = 0.0f, m_selTop = 0.0f, m_selBottom = 0.0f;
+    // The same rectangle in client pixels of the view.
+    float m_selDevLeft = 0.0f, m_selDevTop = 0.0f, m_selDevRight = 0.0f, m_selDevBottom = 0.0f;
+    // Box of the selected mark, document units.
+    float m_markRight = 0.0f, m_markLeft = 0.0f, m_markTop = 0.0f, m_markBottom = 0.0f;
+    bool m_draggingMark = false;           // a mark is being dragged
+    bool m_hasMarkSelection = false;       // a mark is selected
+
 protected:
     // Refreshes m_currentSize from the size box of the main toolbar.
     virtual void UpdateGlyphScale() = 0;
@@ -95,6 +131,9 @@ protected:
     virtual void InvalidateView() = 0;
     // Marks the document of the active child frame modified.
     virtual void MarkDocumentModified() = 0;
+    // The view's coordinate rule, client pixels of a document point (float,
+    // untruncated). A view with no window answers the point itself.
+    virtual ClientPoint DocumentToClient(DocumentPoint point) const { return {point.x, point.y}; }
 
 private:
     // Scans text into letters and appends one new word per joined group.

@@ -1,5 +1,6 @@
 #include "engine/GlyphChoice.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 #include "engine/GlyphChoiceTables.h"
 
@@ -170,7 +171,7 @@ Choice ChooseFirstLetter(int code, const NextLetter& next, float size)
     if (group == LetterGroupHe && next.IsInnerMeemWithGlyph(1193)) {
         // The meem takes the form that fits this opening; its flags stay.
         next.letter.m_glyph = 1945;
-        next.letter.m_metrics = CEngineView::GetGlyphMetrics(1945, size);
+        next.letter.m_metrics = GetGlyphMetrics(1945, size);
         return FromMarks(1946, N);
     }
     const FirstCell& cell = kFirstLetterGlyphs[following][group];
@@ -250,7 +251,7 @@ void ChooseWordGlyphs(Word& word, float size)
             if (i == 1) {
                 Letters& last = *word.m_letters[2];
                 last.m_glyph = 1817;
-                last.m_metrics = CEngineView::GetGlyphMetrics(1817, size);
+                last.m_metrics = GetGlyphMetrics(1817, size);
                 last.m_changeable = false;
             }
         } else {
@@ -262,7 +263,7 @@ void ChooseWordGlyphs(Word& word, float size)
         letter.m_changeable = choice.changeable;
         letter.m_connectorForm = choice.connectorForm;
         letter.m_afterKashida = choice.afterKashida;
-        letter.m_metrics = CEngineView::GetGlyphMetrics(letter.m_glyph, size);
+        letter.m_metrics = GetGlyphMetrics(letter.m_glyph, size);
 
         if (count == 1)
             continue;

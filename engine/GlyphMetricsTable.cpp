@@ -1,4 +1,5 @@
-#include "engine/EngineView.h"
+#include "engine/GlyphMetricsTable.h"
+#include "model/GlyphIds.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +55,7 @@ constexpr auto kTable = [] {
 
 } // namespace
 
-GlyphMetrics CEngineView::GetGlyphMetrics(int glyphId, float size)
+GlyphMetrics GetGlyphMetrics(int glyphId, float size)
 {
     GlyphMetrics metrics;
     if (static_cast<std::uint32_t>(glyphId) - 1u > static_cast<std::uint32_t>(GlyphIdLast - 1))

@@ -1,5 +1,6 @@
 #include "engine/Marks.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 #include "engine/MarkTables.h"
 
@@ -77,7 +78,7 @@ void AttachMark(Letters& letter, MarkPlace place, float size)
     letter.m_markKind = row->kind;
     letter.m_markGlyph = row->glyph;
     letter.m_hasMark = true;
-    const GlyphMetrics mark = CEngineView::GetGlyphMetrics(row->glyph, size);
+    const GlyphMetrics mark = GetGlyphMetrics(row->glyph, size);
     const Boxes boxes{letter.m_metrics.width, letter.m_metrics.height, mark.width, mark.height};
     letter.m_markX = Evaluate(letter.m_x, row->x, boxes);
     letter.m_markY = Evaluate(letter.m_y, row->y, boxes);

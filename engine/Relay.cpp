@@ -1,5 +1,6 @@
 #include "engine/Relay.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 
 namespace {
@@ -26,7 +27,7 @@ float Follow(float newCentre, float mark, float oldCentre)
 
 void RefreshMetrics(Letters& letter)
 {
-    letter.m_metrics = CEngineView::GetGlyphMetrics(letter.m_glyph, letter.m_size);
+    letter.m_metrics = GetGlyphMetrics(letter.m_glyph, letter.m_size);
 }
 
 void PlaceAfter(Letters& right, const Letters& left)

@@ -1,6 +1,6 @@
 #include "frame/PaletteBars.h"
 
-#include "engine/EngineView.h"
+#include "engine/GlyphMetricsTable.h"
 #include "glyphs/GlyphCatalogue.h"
 #include "platform/ui/CMDIFrameWndEx.h"
 #include "platform/ui/CMFCToolBar.h"
@@ -58,7 +58,7 @@ QPixmap DrawPaletteImage(const CImage* image, int glyphId, QSize size)
         return pixmap;
     // The glyph's box at any size gives its proportions; fit it into the
     // tile less a border, centred.
-    const GlyphMetrics box = CEngineView::GetGlyphMetrics(glyphId, 1.0f);
+    const GlyphMetrics box = GetGlyphMetrics(glyphId, 1.0f);
     const QRectF room = tile.adjusted(2.5, 2.5, -2.5, -2.5);
     QSizeF drawn = room.size();
     if (box.width > 0 && box.height > 0)

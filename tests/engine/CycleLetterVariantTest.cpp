@@ -3,6 +3,7 @@
 // counts of each outcome.
 #include "ShapeFixtures.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/ConnectorTables.h"
 #include "platform/core/Exceptions.h"
 
@@ -30,7 +31,7 @@ constexpr int Gaf = 0x06AF;
 
 void ExpectMeasured(const Letters& letter, const char* why)
 {
-    const GlyphMetrics m = CEngineView::GetGlyphMetrics(letter.m_glyph, letter.m_size);
+    const GlyphMetrics m = GetGlyphMetrics(letter.m_glyph, letter.m_size);
     EXPECT_EQ(letter.m_metrics.width, m.width) << why;
     EXPECT_EQ(letter.m_metrics.height, m.height) << why;
     EXPECT_EQ(letter.m_metrics.entryDx, m.entryDx) << why;

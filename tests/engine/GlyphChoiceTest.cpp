@@ -1,6 +1,7 @@
 // The glyph pass: each letter's glyph, position class and flags from its code,
 // its place in the word and its neighbours, and the word width.
 #include "FakeView.h"
+#include "engine/GlyphMetricsTable.h"
 #include "engine/GlyphChoice.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ std::vector<std::vector<Expected>> Chosen(const CEngineView& view)
             if (letter->m_afterKashida)
                 flags += 'k';
             letters.push_back({letter->m_glyph, letter->m_positionClass, flags});
-            EXPECT_EQ(letter->m_metrics, CEngineView::GetGlyphMetrics(letter->m_glyph, 0.04f));
+            EXPECT_EQ(letter->m_metrics, GetGlyphMetrics(letter->m_glyph, 0.04f));
         }
         words.push_back(letters);
     }

@@ -1,3 +1,4 @@
+#include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST(GlyphMetrics, TableOfEdgeCases)
 {
     for (const MetricsCase& c : kCases) {
         SCOPED_TRACE(c.why);
-        const GlyphMetrics m = CEngineView::GetGlyphMetrics(c.id, c.size);
+        const GlyphMetrics m = GetGlyphMetrics(c.id, c.size);
         for (int f = 0; f < 6; ++f) {
             if (c.id == 221 && f != 3)
                 continue;
@@ -64,8 +65,8 @@ TEST(GlyphMetrics, IdenticalPairsAgreeAtEverySize)
                                  {1781, 1788}, {1782, 1789}, {2021, 2022}, {2030, 2031}};
     for (const auto& pair : kPairs) {
         for (float size : {1.0f, 0.04f, 0.07f, 2.5f}) {
-            const GlyphMetrics a = CEngineView::GetGlyphMetrics(pair[0], size);
-            EXPECT_EQ(a, CEngineView::GetGlyphMetrics(pair[1], size)) << pair[0] << " and " << pair[1];
+            const GlyphMetrics a = GetGlyphMetrics(pair[0], size);
+            EXPECT_EQ(a, GetGlyphMetrics(pair[1], size)) << pair[0] << " and " << pair[1];
             EXPECT_GT(a.width, 0.0f);
         }
     }
@@ -78,7 +79,7 @@ TEST(GlyphMetrics, CornerExitIsTheSameForEveryMarkAndSign)
     for (int id = 1685; id <= 2034; ++id) {
         if (id > 1801 && id < 2014)
             continue;
-        const GlyphMetrics m = CEngineView::GetGlyphMetrics(id, 0.04f);
+        const GlyphMetrics m = GetGlyphMetrics(id, 0.04f);
         EXPECT_EQ(Bits(m.exitDx), Bits(-0.03200000151991844f)) << id;
         EXPECT_EQ(Bits(m.exitDy), Bits(0.0139999995008111f)) << id;
     }

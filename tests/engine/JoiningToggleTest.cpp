@@ -4,6 +4,7 @@
 // change nothing.
 #include "ShapeFixtures.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/JoiningToggleTables.h"
 #include "CatalogueStems.h"
 
@@ -63,7 +64,7 @@ void ExpectChained(const Letters& right, const Letters& left)
 
 void ExpectMetricsOfGlyph(const Letters& letter)
 {
-    EXPECT_EQ(letter.m_metrics, CEngineView::GetGlyphMetrics(letter.m_glyph, letter.m_size))
+    EXPECT_EQ(letter.m_metrics, GetGlyphMetrics(letter.m_glyph, letter.m_size))
         << "glyph " << letter.m_glyph;
 }
 
@@ -83,8 +84,8 @@ TEST(JoiningToggle, MakesTheJoinAroundTheFollowersFixedEntryPoint)
     EXPECT_TRUE(letter.m_kashidaJoin);
     EXPECT_EQ(follower.m_glyph, 275);
     EXPECT_TRUE(follower.m_afterKashida);
-    EXPECT_EQ(letter.m_metrics, CEngineView::GetGlyphMetrics(1409, size));
-    EXPECT_EQ(follower.m_metrics, CEngineView::GetGlyphMetrics(275, size));
+    EXPECT_EQ(letter.m_metrics, GetGlyphMetrics(1409, size));
+    EXPECT_EQ(follower.m_metrics, GetGlyphMetrics(275, size));
     EXPECT_EQ(follower.m_x, anchor.x + follower.m_metrics.entryDx);
     EXPECT_EQ(follower.m_y, anchor.y + follower.m_metrics.entryDy);
     ExpectChained(letter, follower);
@@ -214,7 +215,7 @@ TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndScalesMarks)
         EXPECT_EQ(l.m_markY, ((l.m_metrics.height * 0.5f + l.m_y) * before[k].markY) / before[k].centreY)
             << "letter " << k;
     }
-    EXPECT_EQ(LetterAt(view, w, 1).m_metrics, CEngineView::GetGlyphMetrics(719, kTestSize))
+    EXPECT_EQ(LetterAt(view, w, 1).m_metrics, GetGlyphMetrics(719, kTestSize))
         << "letters before the toggled one keep their metrics";
     EXPECT_EQ(view.m_undoStack.GetSize(), 1);
 }

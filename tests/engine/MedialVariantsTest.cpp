@@ -4,6 +4,7 @@
 // re-lay from the next letter.
 #include "ShapeFixtures.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/MedialVariantTables.h"
 #include "CatalogueStems.h"
 #include "platform/core/Exceptions.h"
@@ -140,7 +141,7 @@ TEST_P(MedialClicks, StepAndSetFlagsClickByClick)
         EXPECT_EQ(letter.m_prevConnectorFree, s.free) << "the clicked letter's flags are never written";
         EXPECT_TRUE(letter.m_changeable);
         EXPECT_FALSE(letter.m_connectorForm);
-        EXPECT_EQ(previous.m_metrics, CEngineView::GetGlyphMetrics(previous.m_glyph, kTestSize));
+        EXPECT_EQ(previous.m_metrics, GetGlyphMetrics(previous.m_glyph, kTestSize));
         EXPECT_EQ(SnapshotCount(view), snapshots);
         EXPECT_EQ(view.m_repaints, static_cast<int>(k) + 1);
     }
@@ -171,9 +172,9 @@ TEST(MedialVariants, ReLayKeepsTheNextLetterAndChainsTheRightPart)
     EXPECT_EQ(previous.m_glyph, 733) << "a medial beh before the mh shape";
     EXPECT_EQ(next.m_x, before[3].x);
     EXPECT_EQ(next.m_y, before[3].y);
-    EXPECT_EQ(letter.m_metrics, CEngineView::GetGlyphMetrics(802, kTestSize));
-    EXPECT_EQ(previous.m_metrics, CEngineView::GetGlyphMetrics(733, kTestSize));
-    EXPECT_EQ(first.m_metrics, CEngineView::GetGlyphMetrics(1400, kTestSize));
+    EXPECT_EQ(letter.m_metrics, GetGlyphMetrics(802, kTestSize));
+    EXPECT_EQ(previous.m_metrics, GetGlyphMetrics(733, kTestSize));
+    EXPECT_EQ(first.m_metrics, GetGlyphMetrics(1400, kTestSize));
     EXPECT_EQ(letter.m_x, ChainedX(next, letter.m_metrics));
     EXPECT_EQ(letter.m_y, ChainedY(next, letter.m_metrics));
     EXPECT_EQ(previous.m_x, ChainedX(letter, previous.m_metrics));
@@ -225,7 +226,7 @@ TEST(MedialVariants, NextLetterStepGivesTheNextLetterItsPlainForm)
 
         EXPECT_EQ(letter.m_glyph, 1153);
         EXPECT_EQ(next.m_glyph, c.nextGlyph);
-        EXPECT_EQ(next.m_metrics, CEngineView::GetGlyphMetrics(c.nextGlyph, kTestSize));
+        EXPECT_EQ(next.m_metrics, GetGlyphMetrics(c.nextGlyph, kTestSize));
         EXPECT_EQ(next.m_x, nextX);
         EXPECT_EQ(word.m_letters[0]->m_glyph, 1400) << "the previous letter is left alone";
         EXPECT_FALSE(word.m_letters[0]->m_connectorForm);

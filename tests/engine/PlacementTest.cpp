@@ -3,6 +3,7 @@
 // repaint per composition. Exact positions use glyphs whose metrics rows are
 // fixed; the rest is checked by the rules that hold for any metrics table.
 #include "FakeView.h"
+#include "engine/GlyphMetricsTable.h"
 #include "engine/GlyphChoice.h"
 #include "engine/MarkTables.h"
 #include "engine/Placement.h"
@@ -151,7 +152,7 @@ TEST(Placement, WordsRunRightToLeftAndLinesDown)
     FakeView view(0.05f);
     view.m_contextPoint = {900.0f, 100.0f};
     view.ComposeText(CString(kParagraph));
-    const float lineHeight = CEngineView::GetGlyphMetrics(GlyphIdLineBreak, 0.05f).height;
+    const float lineHeight = GetGlyphMetrics(GlyphIdLineBreak, 0.05f).height;
     float baseline = 100.0f;
     std::optional<float> previousX; // leftmost letter x of the previous word on this line
     int lineBreaks = 0;
@@ -220,7 +221,7 @@ TEST(Placement, LastLetterWithoutAGlyph)
         auto letter = std::make_unique<Letters>();
         letter->m_code = 0x0628;
         letter->m_glyph = glyph;
-        letter->m_metrics = CEngineView::GetGlyphMetrics(glyph, 0.04f);
+        letter->m_metrics = GetGlyphMetrics(glyph, 0.04f);
         letter->m_indexInWord = word->m_letters.GetSize();
         word->m_letters.Add(letter.release());
     }

@@ -2,6 +2,7 @@
 // the centre of their letter's box by ratio from the page origin.
 #include "ShapeFixtures.h"
 
+#include "engine/GlyphMetricsTable.h"
 #include "engine/Relay.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(Relay, RefreshMetricsMeasuresTheGlyphAtTheLetterSize)
     letter.m_glyph = 1409;
     letter.m_size = 0.07f;
     RefreshMetrics(letter);
-    const GlyphMetrics expected = CEngineView::GetGlyphMetrics(1409, 0.07f);
+    const GlyphMetrics expected = GetGlyphMetrics(1409, 0.07f);
     EXPECT_EQ(letter.m_metrics.width, expected.width);
     EXPECT_EQ(letter.m_metrics.exitDy, expected.exitDy);
     letter.m_glyph = GlyphIdNone;

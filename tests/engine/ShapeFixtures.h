@@ -3,6 +3,7 @@
 // a glyph and a position class, measured at one size and chained from the
 // leftmost letter by the chaining rule, written out here on its own so that
 // the tests do not check the engine against itself.
+#include "engine/GlyphMetricsTable.h"
 #include "FakeView.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ inline Word& AddWord(CEngineView& view, std::initializer_list<LetterSpec> specs,
         letter->m_positionClass = entry.positionClass;
         letter->m_changeable = entry.changeable;
         letter->m_size = kTestSize;
-        letter->m_metrics = CEngineView::GetGlyphMetrics(entry.glyph, kTestSize);
+        letter->m_metrics = GetGlyphMetrics(entry.glyph, kTestSize);
         letter->m_wordIndex = wordIndex;
         letter->m_indexInWord = word->m_letters.Add(letter);
     }

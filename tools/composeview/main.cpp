@@ -6,6 +6,7 @@
 //   --scale PX  pixels per document unit (default 4)
 //   --joins     mark every entry point green and every exit point red
 //   TEXT.TXT    UTF-8 text to compose; a short Persian sample without it
+#include "engine/GlyphMetricsTable.h"
 #include "OutlineText.h"
 #include "engine/EngineView.h"
 #include "glyphs/stems/GlyphStems.h"
@@ -92,7 +93,7 @@ bool MarkDrawn(const Letters& letter)
 
 QRectF Box(float x, float y, int glyph, float size)
 {
-    const GlyphMetrics m = CEngineView::GetGlyphMetrics(glyph, size);
+    const GlyphMetrics m = GetGlyphMetrics(glyph, size);
     return {x, y, m.width, m.height};
 }
 

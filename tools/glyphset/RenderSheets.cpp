@@ -2,7 +2,7 @@
 // Draws the glyph set for review: contact sheets of every glyph in its box
 // (entry point green, exit point red) as sheet-NN.png, and a page of Persian
 // words chained by the metrics table as words.png.
-#include "engine/EngineView.h"
+#include "engine/GlyphMetricsTable.h"
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
 
@@ -58,7 +58,7 @@ void ContactSheets(const QString& folder)
         for (std::size_t i = first; i < all.size() && i < first + perSheet; ++i) {
             const int cell = static_cast<int>(i - first);
             const QRectF area((cell % kColumns) * kCell, (cell / kColumns) * (kCell + kLabel), kCell, kCell);
-            const GlyphMetrics m = CEngineView::GetGlyphMetrics(all[i].id, 1.0f);
+            const GlyphMetrics m = GetGlyphMetrics(all[i].id, 1.0f);
             // One scale for all, so sizes compare; only the largest glyphs shrink.
             const double scale = std::min({0.125, (kCell - 30.0) / m.width, (kCell - 30.0) / m.height});
             const QPointF origin(area.center().x() - m.width * scale / 2, area.center().y() - m.height * scale / 2);
@@ -124,7 +124,7 @@ void WordsPage(const QString& folder)
         for (const auto& group : word) {
             std::vector<GlyphMetrics> metrics;
             for (const char* stem : group)
-                metrics.push_back(CEngineView::GetGlyphMetrics(g_ids[stem], kSize));
+                metrics.push_back(GetGlyphMetrics(g_ids[stem], kSize));
             std::vector<QPointF> at(group.size());
             const std::size_t last = group.size() - 1;
             at[last] = QPointF(0, metrics[last].entryDy);

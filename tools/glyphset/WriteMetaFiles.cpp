@@ -2,7 +2,7 @@
 // Writes <stem>.emf for every glyph of the catalogue from its outline in the
 // outline text, in a box of the glyph's metrics-table size. Exits non-zero,
 // naming the glyph, when an outline is missing or unreadable.
-#include "engine/EngineView.h"
+#include "engine/GlyphMetricsTable.h"
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "platform/graphics/EmfWriter.h"
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "%s: no readable outline for %s\n", argv[1], glyph.stem);
             return 1;
         }
-        const GlyphMetrics box = CEngineView::GetGlyphMetrics(glyph.id, 1.0f);
+        const GlyphMetrics box = GetGlyphMetrics(glyph.id, 1.0f);
         const EmfPoint corner = ToLogical(box.width, box.height);
         const EmfRect bounds{0, 0, corner.x, corner.y};
         writer.Begin(bounds, bounds); // one logical unit is 0.01 mm

@@ -1,5 +1,6 @@
 // The glyph folder the build writes, read back by an independent EMF reader
 // (libemf2svg) and compared with the outline text it was made from.
+#include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
@@ -81,7 +82,7 @@ TEST(MetaFiles, EveryGlyphReadsBackAsItsOutlineInItsBox)
         ASSERT_TRUE(ParseGlyphOutline(FindGlyphOutline(text, std::string("\"") + glyph.stem), commands));
         EXPECT_EQ(PathNumbers(svg), OutlineNumbers(commands));
 
-        const GlyphMetrics box = CEngineView::GetGlyphMetrics(glyph.id, 1.0f);
+        const GlyphMetrics box = GetGlyphMetrics(glyph.id, 1.0f);
         std::smatch size;
         ASSERT_TRUE(std::regex_search(svg, size, std::regex(R"re(width="([0-9.]+)" height="([0-9.]+)")re")));
         EXPECT_EQ(std::stod(size[1]), static_cast<double>(std::lround(box.width * 10.0)));

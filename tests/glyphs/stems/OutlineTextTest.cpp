@@ -1,3 +1,4 @@
+#include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
@@ -64,7 +65,7 @@ TEST(GlyphOutlineText, EveryGlyphHasItsOwnOutlineInsideItsBox)
         EXPECT_EQ(text[at + name.size()], '"') << "the lookup lands on a longer stem";
         ASSERT_TRUE(ParseGlyphOutline(FindGlyphOutline(text, name), commands));
 
-        const GlyphMetrics box = CEngineView::GetGlyphMetrics(glyph.id, 1.0f);
+        const GlyphMetrics box = GetGlyphMetrics(glyph.id, 1.0f);
         ASSERT_GT(box.width, 0.0f);
         ASSERT_GT(box.height, 0.0f);
         constexpr double kSlack = 0.5; // the outline text keeps one decimal

@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "frame/CustomizeDialog.h"
+#include "frame/HelpDocument.h"
 #include "frame/PaletteBars.h"
 #include "frame/SizeCombo.h"
 #include "frame/VisualLooks.h"
@@ -51,7 +52,9 @@ CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
         .OnCommand(ID_WINDOW_MANAGER, this, &CMainFrame::OnWindowManager)
         .OnCommand(ID_VIEW_CUSTOMIZE, this, &CMainFrame::OnViewCustomize)
         .OnCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnApplicationLook)
-        .OnUpdateCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnUpdateApplicationLook);
+        .OnUpdateCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnUpdateApplicationLook)
+        .OnCommand(ID_PDF_HELP, this, &CMainFrame::OnPdfHelp)
+        .OnUpdateCommand(ID_PDF_HELP, this, &CMainFrame::OnUpdateAlwaysEnabled);
 }
 
 CMainFrame::~CMainFrame()
@@ -120,6 +123,7 @@ void CMainFrame::LoadGlyphCatalogue()
 {
     std::error_code error;
     const std::filesystem::path currentDirectory = std::filesystem::current_path(error);
+    m_glyphDataFolder = currentDirectory;
     m_glyphCatalogue.LoadGlyphImages(currentDirectory);
     m_glyphCatalogue.FillGlyphNames();
     m_glyphCatalogue.LoadGlyphOutlines(currentDirectory);
@@ -176,6 +180,16 @@ void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI)
 {
     const CMyApp* app = TheApp();
     pCmdUI->SetRadio(app && pCmdUI->m_nID == app->m_appLook);
+}
+
+void CMainFrame::OnPdfHelp()
+{
+    OpenHelpDocument(m_glyphDataFolder);
+}
+
+void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(true);
 }
 
 CMFCToolBarComboBoxButton* CMainFrame::FindSizeCombo()

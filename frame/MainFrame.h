@@ -12,6 +12,8 @@
 #include "platform/ui/CMFCToolBar.h"
 #include "platform/ui/CToolBarOwner.h"
 
+#include <filesystem>
+
 class CCmdUI;
 class CMFCToolBarComboBoxButton;
 
@@ -37,6 +39,10 @@ public:
     long OnToolbarReset(unsigned resourceId, long) override;
     void OnApplicationLook(unsigned id);
     void OnUpdateApplicationLook(CCmdUI* pCmdUI);
+    // Opens the user guide found beside the glyph folder at start-up, not in
+    // whatever the current folder has become since.
+    void OnPdfHelp();
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
     // The first size combo box on any toolbar, or null when the user has
     // removed it from all of them; readers then keep their current size.
@@ -65,5 +71,8 @@ private:
     void LoadGlyphCatalogue();
 
     GlyphCatalogue m_glyphCatalogue;
+    // The current folder when the catalogue was loaded: the glyph folder's
+    // parent, where the user guide lies too.
+    std::filesystem::path m_glyphDataFolder;
     bool m_created = false; // OnCreate ran to its end
 };

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libharfbuzz-dev libfreetype-dev libuemf-dev libemf2svg-dev
   python3 python3-fonttools python3-brotli libharfbuzz-bin
-  xvfb xauth
+  xvfb xauth poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

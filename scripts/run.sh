@@ -14,6 +14,6 @@ cd "$here"
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The editor and the glyph folder it reads; the tests are the test command's.
-cmake --build build -j "$(nproc)" --target varselind glyph_metafiles
+cmake --build build -j "$(nproc)" --target varselind glyph_metafiles help_pdf
 cd build
 exec ./app/varselind "${args[@]}"

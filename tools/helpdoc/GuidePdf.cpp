@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
-#include <QImageReader>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -28,19 +28,26 @@ double PointsToDots(double points)
     return points * kResolution / 72.0;
 }
 
-// Gives every picture a width: its own at kPictureDpi, at most the text width.
+// Gives every picture a width: its own at kPictureDpi, at most the text
+// width. The layout scales picture sizes from 96 dots per inch to the
+// device's resolution, so they are given at 96. Each picture is handed over
+// with an alpha channel, which the PDF writer keeps lossless where it would
+// otherwise store a JPEG that blurs the screenshots' text.
 void FitPictures(QTextDocument& doc, const QString& folder, double textWidth)
 {
+    const double toLayout = 96.0 / kResolution;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.charFormat().isImageFormat())
                 continue;
             QTextImageFormat image = fragment.charFormat().toImageFormat();
-            const QSize size = QImageReader(QDir(folder).filePath(image.name())).size();
-            if (size.isEmpty())
+            const QImage picture = QImage(QDir(folder).filePath(image.name())).convertToFormat(QImage::Format_ARGB32);
+            if (picture.isNull())
                 continue;
-            const double width = std::min(textWidth, size.width() * kResolution / kPictureDpi);
+            doc.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
+            const QSize size = picture.size();
+            const double width = std::min(textWidth, size.width() * kResolution / kPictureDpi) * toLayout;
             image.setWidth(width);
             image.setHeight(width * size.height() / size.width());
             QTextCursor cursor(&doc);
@@ -114,9 +121,11 @@ bool WriteGuidePdf(const QString& markdown, const QString& folder, const QString
     const QRect area = writer.pageLayout().paintRectPixels(kResolution);
     const double footer = PointsToDots(kFooterPoints * 2.5);
     const QSizeF page(area.width(), area.height() - footer);
-    doc.setPageSize(page);
     FitPictures(doc, folder, page.width() - 2 * doc.documentMargin());
     StyleTables(doc);
+    // Set last: a page size given before the changes above leaves the layout
+    // of the blocks after the first changed picture unfinished.
+    doc.setPageSize(page);
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -130,6 +139,8 @@ bool WriteGuidePdf(const QString& markdown, const QString& folder, const QString
         painter.save();
         const QRectF clip(0, i * page.height(), page.width(), page.height());
         painter.translate(0, -clip.top());
+        // The layout draws pictures of neighbouring pages too.
+        painter.setClipRect(clip);
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = clip;
         doc.documentLayout()->draw(&painter, context);

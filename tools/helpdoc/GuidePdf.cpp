@@ -30,9 +30,7 @@ double PointsToDots(double points)
 
 // Gives every picture a width: its own at kPictureDpi, at most the text
 // width. The layout scales picture sizes from 96 dots per inch to the
-// device's resolution, so they are given at 96. Each picture is handed over
-// with an alpha channel, which the PDF writer keeps lossless where it would
-// otherwise store a JPEG that blurs the screenshots' text.
+// device's resolution, so they are given at 96.
 void FitPictures(QTextDocument& doc, const QString& folder, double textWidth)
 {
     const double toLayout = 96.0 / kResolution;
@@ -42,11 +40,9 @@ void FitPictures(QTextDocument& doc, const QString& folder, double textWidth)
             if (!fragment.charFormat().isImageFormat())
                 continue;
             QTextImageFormat image = fragment.charFormat().toImageFormat();
-            const QImage picture = QImage(QDir(folder).filePath(image.name())).convertToFormat(QImage::Format_ARGB32);
-            if (picture.isNull())
+            const QSize size = QImage(QDir(folder).filePath(image.name())).size();
+            if (size.isEmpty())
                 continue;
-            doc.addResource(QTextDocument::ImageResource, QUrl(image.name()), picture);
-            const QSize size = picture.size();
             const double width = std::min(textWidth, size.width() * kResolution / kPictureDpi) * toLayout;
             image.setWidth(width);
             image.setHeight(width * size.height() / size.width());

@@ -28,6 +28,24 @@ constexpr int PaletteToolCount = 80;
 // Which resize handle is grabbed.
 enum ResizeHandle : int { HandleNone = -1, HandleTop = 1, HandleBottom = 2 };
 
+// The arrow a nudge moves the selection by.
+enum NudgeDirection : int { NudgeLeft, NudgeUp, NudgeRight, NudgeDown };
+
+// What a command's update handler shows: enabled, and checked (pressed).
+struct CommandState {
+    bool enabled = false;
+    bool checked = false;
+    friend bool operator==(const CommandState&, const CommandState&) = default;
+};
+
+// The resize outline at the release, converted to document units (float,
+// untruncated) by the view's coordinate rule.
+struct ResizeOutline {
+    float left = 0;
+    float right = 0;
+    float bottom = 0;
+};
+
 class CEngineView : public DocumentView {
 public:
     CEngineView() = default;
@@ -84,6 +102,99 @@ public:
     void ToggleJoiningWithNext(int wordIndex, int letterIndex);
     void CycleLetterVariant(int wordIndex, int letterIndex);
 
+    // ---- Editing operations on the words --------------------------------
+    // The view turns mouse, key and command input into these calls, with
+    // points already in document units. Each edit that changes the words
+    // ends with one PushUndoSnapshot and one InvalidateView; one that changes
+    // nothing takes no snapshot. Positions of selection outlines, capture and
+    // cursors stay with the view.
+
+    // Arrow keys (Nudge.cpp): moves the selected, unlocked, undeleted letters
+    // with their marks, and the selected marks of the others, by 5 units (1
+    // with fine). A run of nudges is one undo step: pass continuesRun while
+    // the previous key was an arrow key; any other snapshot, undo or redo
+    // ends the run anyway. Returns whether anything moved.
+    bool Nudge(NudgeDirection direction, bool fine, bool continuesRun);
+
+    // Delete Letters (DeleteLetters.cpp): the selected letters, or else the
+    // selected marks, are flagged deleted and parked at 100000. Returns
+    // whether it acted.
+    bool OnDeleteLetters();
+    // The Delete key: OnDeleteLetters, or else the picked guide goes to
+    // y -5000 (off the page; no undo step).
+    void DeleteSelectionOrGuide();
+
+    // Cut, Copy, Paste (WordClipboard.cpp) through the frame's clipboard
+    // words, which the caller owns and passes in. Cut and Copy empty it
+    // first whenever a selection exists.
+    void OnEditCut(CArray<Word*, Word*>& clipboard);
+    void OnEditCopy(CArray<Word*, Word*>& clipboard);
+    // Appends a copy of every clipboard word 20 units right and down, as new
+    // selected words with their letters numbered 0..n-1.
+    void OnEditPaste(const CArray<Word*, Word*>& clipboard);
+
+    // Lock Letters, UnLock Letters (LockLetters.cpp). Lock clears the
+    // selection flags of the letters it locks; UnLock leaves deleted letters
+    // as they are.
+    void OnLockLetters();
+    void OnUnlockLetters();
+
+    // Ends of the drags (DragCommits.cpp), each a no-op unless its drag flag
+    // is still set. The move adds release - m_pressPoint to the selected
+    // letters and their marks, the mark commit to the selected marks; a
+    // release where the press was moves nothing and takes no snapshot. The
+    // caller runs ComputeSelectionBounds after a move while handles show.
+    // Return whether anything moved.
+    bool CommitSelectionMove(CPoint release);
+    bool CommitMarkDrag(CPoint release);
+    // The clean-up of a drag the pointer took to the page's edge: clears the
+    // move, mark and resize drag flags so that the release commits nothing.
+    // Returns whether a drag was cancelled (the view then repaints).
+    bool CancelDrags();
+
+    // Guide lines (Guides.cpp), all in document units, no undo steps.
+    void AddGuide(CPoint click);
+    // Picks the first guide within 2 units of click.y and lifts it off the
+    // page (y -10) for dragging. Returns whether one was picked.
+    bool PickGuide(CPoint click);
+    // Drops the dragged guide at release.y clamped to 0..pageHeight.
+    void DropGuide(CPoint release, int pageHeight);
+    void OnGuideMode();
+
+    // Show resize handles (ResizeCommit.cpp): shows them and takes the
+    // reference size from the document's last unlocked, undeleted letter.
+    // Returns false, changing nothing, without a selection. The caller then
+    // runs ComputeSelectionBounds.
+    bool ShowResizeHandles();
+    // The resize commit at the release of a handle: scales the selected,
+    // unlocked, undeleted letters about the old right edge (m_selLeft ..
+    // m_selRight, m_selBottom: the bounds at the grab) to the outline. It
+    // refuses, changing nothing but m_resizing, a size below 0.01, a zero
+    // divisor, a result that is not finite, or no letter to scale; the view
+    // then repaints. On success the caller runs ComputeSelectionBounds.
+    bool CommitResize(const ResizeOutline& outline, ResizeHandle handle);
+
+    // Palette tools (PaletteTools.cpp), tool = 0..79 in button order.
+    void TogglePaletteTool(int tool);
+    // The tool that is on, or -1.
+    int ActivePaletteTool() const;
+    // A word of one palette item of the glyph, centred on click, at
+    // m_currentSize. The tool stays on.
+    void InsertPaletteItem(int glyph, CPoint click);
+
+    // Update-handler states (CommandStates.cpp).
+    CommandState UpdateResizeSelectedWords() const;
+    CommandState UpdateNeedsSelection() const; // Cut, Copy, Lock, selection exports
+    CommandState UpdateEditPaste(const CArray<Word*, Word*>& clipboard) const;
+    CommandState UpdateUndo() const;
+    CommandState UpdateRedo() const;
+    CommandState UpdateUnlockLetters() const;
+    CommandState UpdateDeleteLetters() const;
+    CommandState UpdateGuideMode() const;
+    CommandState UpdateFileSave() const;
+    CommandState UpdatePaletteTool(int tool) const;
+    // ---- end of the editing operations ----------------------------------
+
     CArray<Word*, Word*> m_words;          // owned; creation order
     CArray<UndoRedo*, UndoRedo*> m_undoStack; // owned; top = last
     CArray<UndoRedo*, UndoRedo*> m_redoStack; // owned; top = last
@@ -102,6 +213,8 @@ public:
     // capture) lives in the canvas view.
     CArray<CPoint, CPoint> m_guides;       // guide lines; only y is used; never removed
     int m_pickedGuide = -1;                // guide picked by the last left click, -1 none
+    bool m_draggingGuide = false;          // a guide is being dragged
+    int m_draggedGuide = -1;               // index of the dragged guide
     bool m_guideMode = false;              // the next left click adds a guide
     bool m_paletteFlags[PaletteToolCount] = {}; // palette tools; at most one on
     bool m_editWordMode = false;           // a right click re-opens the clicked word
@@ -134,6 +247,8 @@ protected:
     // The view's coordinate rule, client pixels of a document point (float,
     // untruncated). A view with no window answers the point itself.
     virtual ClientPoint DocumentToClient(DocumentPoint point) const { return {point.x, point.y}; }
+    // Selects the size box entry for a letter size set by hand (a resize).
+    virtual void FollowSizeInCombo(float /*size*/) {}
 
 private:
     // Scans text into letters and appends one new word per joined group.
@@ -142,4 +257,9 @@ private:
     // Makes the words of an undo or redo step the view's words, then marks
     // the document modified and repaints.
     void ShowRestoredWords(UndoRedo& restored);
+    // Replaces the undo top by a copy of the words, as one more change of
+    // the step the top records.
+    void RefreshUndoTop();
+
+    bool m_nudgeRunOpen = false; // the undo top is the open run of nudges
 };

@@ -18,6 +18,7 @@ void DestroyRecords(CArray<UndoRedo*, UndoRedo*>& records)
 
 void CEngineView::PushUndoSnapshot()
 {
+    m_nudgeRunOpen = false;
     MarkDocumentModified();
     // The redo records leave the stack now but are destroyed only once the
     // new record is on the undo stack: if the copy runs out of memory
@@ -34,6 +35,17 @@ void CEngineView::PushUndoSnapshot()
         throw;
     }
     DestroyRecords(droppedRedo);
+    m_saved = false;
+}
+
+void CEngineView::RefreshUndoTop()
+{
+    auto record = std::make_unique<UndoRedo>();
+    AppendWordCopies(m_words, record->m_words);
+    const int top = m_undoStack.GetUpperBound();
+    delete m_undoStack[top];
+    m_undoStack[top] = record.release();
+    MarkDocumentModified();
     m_saved = false;
 }
 
@@ -59,6 +71,7 @@ void CEngineView::OnUndo()
         AppendWordCopies(m_undoStack[top - 1]->m_words, restored.m_words);
     m_redoStack.Add(m_undoStack[top]);
     m_undoStack.RemoveAt(top);
+    m_nudgeRunOpen = false;
     ShowRestoredWords(restored);
 }
 
@@ -71,6 +84,7 @@ void CEngineView::OnRedo()
     AppendWordCopies(m_redoStack[top]->m_words, restored.m_words);
     m_undoStack.Add(m_redoStack[top]);
     m_redoStack.RemoveAt(top);
+    m_nudgeRunOpen = false;
     ShowRestoredWords(restored);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// An engine view with no window: it counts the calls out of the engine and
-// answers the size box with a size the test chooses.
+// An engine view with no window: it counts the calls out of the engine,
+// answers the size box with a size the test chooses and records the sizes
+// the size box is asked to follow.
 #include "engine/EngineView.h"
+
+#include <vector>
 
 class FakeView : public CEngineView {
 public:
@@ -15,6 +18,7 @@ public:
     int m_scaleUpdates = 0;
     int m_repaints = 0;
     int m_modifiedMarks = 0;
+    std::vector<float> m_comboFollows; // sizes the size box was asked to show
 
 protected:
     void UpdateGlyphScale() override
@@ -24,4 +28,5 @@ protected:
     }
     void InvalidateView() override { ++m_repaints; }
     void MarkDocumentModified() override { ++m_modifiedMarks; }
+    void FollowSizeInCombo(float size) override { m_comboFollows.push_back(size); }
 };

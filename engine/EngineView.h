@@ -9,6 +9,8 @@
 #include "platform/core/CString.h"
 
 class CMyDoc;
+class TextEntryPrompt;
+class BoundsUnion;
 
 // A point in document units.
 struct DocumentPoint {
@@ -24,6 +26,20 @@ struct ClientPoint {
 
 // The palette's tool count: one flag per button of the two palettes.
 constexpr int PaletteToolCount = 80;
+
+// A letter found by a search: the position of its word in m_words and its
+// position in that word's m_letters; -1 when nothing was found.
+struct LetterRef {
+    int word = -1;
+    int letter = -1;
+    bool Found() const { return word >= 0; }
+};
+
+// A letter by its own numbering: its m_wordIndex and m_indexInWord.
+struct LetterIds {
+    int wordIndex = -1;
+    int indexInWord = -1;
+};
 
 // Which resize handle is grabbed.
 enum ResizeHandle : int { HandleNone = -1, HandleTop = 1, HandleBottom = 2 };
@@ -194,6 +210,92 @@ public:
     CommandState UpdateFileSave() const;
     CommandState UpdatePaletteTool(int tool) const;
     // ---- end of the editing operations ----------------------------------
+    // ---- Selection, hit tests, text entry and right-button shape changes ----
+    // Every point these take is in document units; client pixels reach them
+    // only through DocumentToClient. A bound that no letter set is kept apart
+    // from a bound of 0, so a letter at x = 0 or y = 0 is enclosed like any.
+
+    // Clears m_selected and m_markSelected on every letter and repaints the
+    // area those letters and their marks covered (nothing when none was
+    // selected). The view flags and the selection bounds are left alone.
+    void DeselectAll();
+    // Each resets the selection bounds, accumulates the letters it counts and,
+    // when one was counted, derives the client rectangle from them; when none
+    // was, the bounds stay 0 and the client rectangle keeps its old value.
+    // All undeleted letters with their undeleted marks:
+    void ComputeDocumentBounds();
+    // The selected selectable letters; also selects their undeleted marks:
+    void ComputeSelectionBounds();
+    // Every letter of each word that has a selected selectable letter, and
+    // selects those letters. Does nothing at all while m_hasSelection is clear.
+    void ComputeSelectedWordsBounds();
+    // m_selDev* from m_sel* by the view's coordinate rule.
+    void UpdateSelectionDeviceRect();
+
+    // Select All (32920): adds every word that has a selectable letter to the
+    // selection and repaints the view. Deselect All (32838): DeselectAll, and
+    // clears m_hasSelection, m_hasMarkSelection and m_showHandles.
+    void OnSelectAll();
+    void OnDeselectAll();
+    // The commands that need words (Select All, Deselect All and the three
+    // mode commands) are enabled while this holds.
+    bool HasWords() const { return !m_words.IsEmpty(); }
+
+    // m_wordIndex of the selectable letter under m_lastClick whose box centre
+    // is horizontally nearest (the earlier letter on a tie), or -1.
+    int HitTestWord() const;
+    // The letter whose hittable mark is under m_lastClick, nearest centre as
+    // above, or {-1, -1}.
+    LetterIds HitTestMark() const;
+    // Flips the selection of the word numbered wordIndex whose selectable
+    // letter is under m_lastClick; repaints when a word was flipped.
+    void ToggleHitWord(int wordIndex);
+    // Selects the mark of letter `ids` under m_lastClick alone, records its
+    // box and sets m_draggingMark; false when no such mark is there. The
+    // caller starts the mark drag when it answers true.
+    bool SelectHitMark(LetterIds ids);
+    // Selects the word numbered wordIndex whose selectable letter is under
+    // m_lastClick (added to the selection with Shift, else alone unless it is
+    // already selected), takes that letter's size as m_currentSize with the
+    // size combo following, and computes the selection bounds. False when no
+    // such letter is there. The caller starts the selection move on true.
+    bool SelectHitWord(int wordIndex, bool shiftDown);
+    // Adds every word with a selectable letter whose box centre lies strictly
+    // inside the band to the selection; true when a word was added.
+    bool SelectWordsInBand(CPoint press, CPoint release);
+
+    // The right-button release (the caller converts the point and fills in
+    // the dialog's screen position): records the click, cancels the palette
+    // tools, deselects, then re-opens the word under the click in Edit-Word
+    // mode or types at the click, asking `prompt` for the text. Clears
+    // m_rightClickHandled. Returns whether a palette tool was cancelled (the
+    // caller then refreshes the cursor).
+    bool RightRelease(CPoint documentPoint, bool zoomToolOn, TextEntryPrompt& prompt);
+    // Edit-Word re-entry at m_lastClick: false when no unlocked, undeleted
+    // letter is under it. Otherwise asks for the word's text and, on OK,
+    // replaces the word's unlocked letters by the composed answer (an empty
+    // answer only deletes them, with one snapshot).
+    bool EditWordAt(TextEntryPrompt& prompt);
+    // The text a letter code gives back to the text dialog: one character, or
+    // empty for codes that have none.
+    static CString LetterCodeToText(int code);
+
+    // The right-button press after the zoom view's own handling: clears guide
+    // mode and the picked guide, then in Change-Letters mode (and no zoom tool)
+    // steps the letter under the point (Ctrl: toggles its joining with the
+    // next letter) or else the mark under it, switching typing off and
+    // marking the click handled when something was found.
+    void RightPress(CPoint documentPoint, bool ctrlDown, bool zoomToolOn);
+
+    // The mode commands: Edit Word (32807) and Change Letters (32809) turn
+    // each other off; Show Changeables (32808) toggles and repaints.
+    void OnEditWord();
+    void OnChangeLetters();
+    void OnShowChangeables();
+
+    // Box of the selected mark in client pixels, from m_mark* (SelectHitMark).
+    float m_markDevLeft = 0.0f, m_markDevTop = 0.0f, m_markDevRight = 0.0f, m_markDevBottom = 0.0f;
+    // ---- end of selection, hit tests, text entry and shape changes ----
 
     CArray<Word*, Word*> m_words;          // owned; creation order
     CArray<UndoRedo*, UndoRedo*> m_undoStack; // owned; top = last
@@ -247,8 +349,18 @@ protected:
     // The view's coordinate rule, client pixels of a document point (float,
     // untruncated). A view with no window answers the point itself.
     virtual ClientPoint DocumentToClient(DocumentPoint point) const { return {point.x, point.y}; }
-    // Selects the size box entry for a letter size set by hand (a resize).
-    virtual void FollowSizeInCombo(float /*size*/) {}
+    // Repaints an area of the client, background included. A view that
+    // cannot repaint a part repaints the whole.
+    virtual void InvalidateArea(const CRect& clientArea)
+    {
+        (void)clientArea;
+        InvalidateView();
+    }
+    // Selects entry `index` (0..8) in every size combo box.
+    virtual void SelectSizeCombo(int index) { (void)index; }
+    // The size combo follows a letter size: selects the entry the size
+    // falls in; a NaN size leaves the combo alone.
+    void FollowSizeInCombo(float size);
 
 private:
     // Scans text into letters and appends one new word per joined group.
@@ -262,4 +374,16 @@ private:
     void RefreshUndoTop();
 
     bool m_nudgeRunOpen = false; // the undo top is the open run of nudges
+
+    // The bounds into m_sel*: 0 when empty, else the union with the client
+    // rectangle derived from it.
+    void StoreSelectionBounds(const BoundsUnion& bounds);
+    // Repaints the client rectangle of a document box, widened by 10 pixels.
+    void InvalidateWidened(DocumentPoint topLeft, DocumentPoint bottomRight);
+    // The typing road of the right release: asks for text preset with the
+    // last typed text and composes the answer at m_contextPoint.
+    void TypeAtClick(bool zoomToolOn, TextEntryPrompt& prompt);
+    // Deletes the unlocked letters of m_words[word] and composes text at the
+    // old word's right end and baseline.
+    void ReenterWord(int word, const CString& text);
 };

@@ -1,7 +1,9 @@
 #pragma once
 // An engine view with no window: it counts the calls out of the engine,
-// answers the size box with a size the test chooses and records the sizes
-// the size box is asked to follow.
+// records the areas it is asked to repaint and the size combo entries it is
+// asked to select, answers the size box with a size the test chooses, and
+// maps document points to client pixels by a scale and a scroll offset that
+// the test chooses (identity by default).
 #include "engine/EngineView.h"
 
 #include <vector>
@@ -18,7 +20,10 @@ public:
     int m_scaleUpdates = 0;
     int m_repaints = 0;
     int m_modifiedMarks = 0;
-    std::vector<float> m_comboFollows; // sizes the size box was asked to show
+    std::vector<CRect> m_repaintedAreas;
+    std::vector<int> m_comboSelections;
+    float m_clientScale = 1.0f;
+    ClientPoint m_scroll;
 
 protected:
     void UpdateGlyphScale() override
@@ -28,5 +33,10 @@ protected:
     }
     void InvalidateView() override { ++m_repaints; }
     void MarkDocumentModified() override { ++m_modifiedMarks; }
-    void FollowSizeInCombo(float size) override { m_comboFollows.push_back(size); }
+    ClientPoint DocumentToClient(DocumentPoint point) const override
+    {
+        return {point.x * m_clientScale - m_scroll.x, point.y * m_clientScale - m_scroll.y};
+    }
+    void InvalidateArea(const CRect& clientArea) override { m_repaintedAreas.push_back(clientArea); }
+    void SelectSizeCombo(int index) override { m_comboSelections.push_back(index); }
 };

@@ -1,6 +1,7 @@
 // The resize commit on a two-word selection for both handles, its refusals,
 // the size box following the new size, and Show resize handles.
 #include "EditingFixture.h"
+#include "engine/LetterSizeSteps.h"
 #include "engine/GlyphMetricsTable.h"
 
 #include <cmath>
@@ -72,15 +73,15 @@ TEST_F(ResizeCommit, ScalesAboutTheRightEdgeForBothHandles)
 
         EXPECT_FLOAT_EQ(view.m_resizeRefSize, 0.02f);
         EXPECT_EQ(view.m_currentSize, At(1, 0).m_size); // the largest new size
-        ASSERT_EQ(view.m_comboFollows.size(), 1u);
-        EXPECT_EQ(view.m_comboFollows[0], view.m_currentSize);
+        ASSERT_EQ(view.m_comboSelections.size(), 1u);
+        EXPECT_EQ(view.m_comboSelections[0], *SizeComboIndexFor(view.m_currentSize));
         EXPECT_EQ(Snapshots(), 2);
         EXPECT_EQ(UndoTop(), Current());
 
         view.OnUndo();
         SelectWords({0, 1});
         view.m_resizeRefSize = 0.04f;
-        view.m_comboFollows.clear();
+        view.m_comboSelections.clear();
     }
 }
 
@@ -118,7 +119,7 @@ TEST_P(ResizeRefusal, ChangesNothingButEndsTheDrag)
     EXPECT_EQ(At(0, 0).m_size, 0.04f);
     EXPECT_EQ(view.m_resizeRefSize, refSize);
     EXPECT_EQ(view.m_currentSize, 0.04f);
-    EXPECT_TRUE(view.m_comboFollows.empty());
+    EXPECT_TRUE(view.m_comboSelections.empty());
     EXPECT_EQ(Snapshots(), 1);
     EXPECT_FALSE(doc.IsModified());
 }

@@ -63,10 +63,15 @@ void CView::PaintPage()
     AfxRunHandler([&] { OnDraw(&dc); }, ReportWhen::Later);
 }
 
-void CView::paintEvent(QPaintEvent* event)
+void CView::UpdateWindow()
 {
     if (!m_pageValid || m_page.Image().size() != viewport()->size())
         PaintPage();
+}
+
+void CView::paintEvent(QPaintEvent* event)
+{
+    UpdateWindow();
     QPainter painter(viewport());
     painter.drawImage(event->rect(), m_page.Image(), event->rect());
 }

@@ -34,6 +34,8 @@ public:
 
     // Draws the whole page again at the next paint.
     void Invalidate();
+    // Draws the page now if it needs drawing, shown or not.
+    void UpdateWindow();
     // The client area, (0, 0, width, height).
     CRect GetClientRect() const;
 

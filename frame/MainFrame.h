@@ -37,6 +37,16 @@ public:
     // Gives the main toolbar (129) its size combo box whenever it is loaded
     // from its resource; other toolbars are left as they are. Always 0.
     long OnToolbarReset(unsigned resourceId, long) override;
+    // The view commands (ViewCommands.cpp) on the active document view.
+    void OnToggleTypeMode();
+    void OnUpdateToggleTypeMode(CCmdUI* pCmdUI);
+    void OnZoomInMode();
+    void OnUpdateZoomInMode(CCmdUI* pCmdUI);
+    void OnZoomOutMode();
+    void OnUpdateZoomOutMode(CCmdUI* pCmdUI);
+    void OnShowFullPage();
+    void OnUpdateNeedsActiveView(CCmdUI* pCmdUI);
+
     void OnApplicationLook(unsigned id);
     void OnUpdateApplicationLook(CCmdUI* pCmdUI);
     // Opens the user guide found beside the glyph folder at start-up, not in

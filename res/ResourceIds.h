@@ -11,6 +11,9 @@ inline constexpr unsigned IDS_EDIT_MENU = 306;      // name of the context menu
 
 // Commands of the application.
 inline constexpr unsigned ID_TOGGLE_TYPE_MODE = 32771;
+inline constexpr unsigned ID_ZOOM_IN_MODE = 32772;
+inline constexpr unsigned ID_ZOOM_OUT_MODE = 32775;
+inline constexpr unsigned ID_SHOW_FULL_PAGE = 32777;
 inline constexpr unsigned ID_RESIZE_SELECTED_WORDS = 32780;
 inline constexpr unsigned ID_UNDO = 32782;
 inline constexpr unsigned ID_REDO = 32783;

@@ -2,9 +2,10 @@
 
 #include "model/MyDoc.h"
 #include "platform/ui/CCmdUI.h"
-#include "platform/ui/CDC.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "res/Cursors.h"
 
 CMyView::CMyView()
 {
@@ -24,6 +25,19 @@ CMyDoc* CMyView::GetDocument() const
 
 void CMyView::OnInitialUpdate()
 {
+    SetDocumentExtent({1400, 800});
+    m_draggingGuide = false;
+    m_guideFirstMove = false;
+    m_panning = false;
+    m_firstPaintCountdown = 3;
+    m_dragging = false;
+    m_rubberBanding = false;
+    m_activeHandle = HandleNone;
+    m_markDevLeft = m_markDevTop = m_markDevRight = m_markDevBottom = 0.0f;
+    m_hToolCursor = AfxLoadCursor(IDC_PALETTE_TOOL);
+    m_hNormalCursor = AfxLoadCursor(IDC_NORMAL);
+    m_hZoomInCursor = AfxLoadCursor(IDC_ZOOM_IN);
+    m_hZoomOutCursor = AfxLoadCursor(IDC_ZOOM_OUT);
     if (CMyDoc* document = GetDocument())
         CEngineView::OnInitialUpdate(*document);
     if (CFrameWnd* frame = GetParentFrame())
@@ -36,14 +50,22 @@ void CMyView::OnUpdateFileSave(CCmdUI* pCmdUI)
     pCmdUI->Enable(!m_saved);
 }
 
-void CMyView::OnDraw(CDC* pDC)
+void CMyView::OnZoomChanged()
 {
-    pDC->Painter().fillRect(viewport()->rect(), Qt::white);
+    if (m_hasSelection)
+        UpdateSelectionDeviceRect();
+}
+
+
+ClientPoint CMyView::DocumentToClient(DocumentPoint point) const
+{
+    const QPointF client = DocToClient(point.x, point.y);
+    return {static_cast<float>(client.x()), static_cast<float>(client.y())};
 }
 
 void CMyView::InvalidateView()
 {
-    viewport()->update();
+    Invalidate();
 }
 
 void CMyView::MarkDocumentModified()

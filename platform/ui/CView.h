@@ -1,7 +1,12 @@
 #pragma once
 // A document's view: the window inside a document frame that draws the
 // document. Commands reach the view first, then its document.
+//
+// A paint draws the document into the view's page image (PaintedPage), then
+// shows the image. The page is drawn again only after Invalidate or a change
+// of size; any other paint (an exposure, a NOT-XOR figure) shows the image.
 #include "platform/ui/CCmdTarget.h"
+#include "platform/ui/PaintedPage.h"
 
 #include <QAbstractScrollArea>
 
@@ -27,14 +32,41 @@ public:
     // and frame; the template keeps all three alive together.
     void AttachToDocument(CDocument* document, CCmdTarget* documentCommands, CFrameWnd* frame);
 
+    // Draws the whole page again at the next paint.
+    void Invalidate();
+    // Draws the page now if it needs drawing, shown or not.
+    void UpdateWindow();
+    // The client area, (0, 0, width, height).
+    CRect GetClientRect() const;
+
+    // NOT-XOR figures in client pixels over the painted page, shown at once;
+    // drawing the same figure again removes it (see PaintedPage).
+    void DrawNotXorRect(const CRect& rect, QColor pen, bool dotted);
+    void DrawNotXorHorizontalLine(int y, int x0, int x1, QColor pen, bool dotted);
+    // The pixels on screen: the last painted page with its figures.
+    const QImage& PaintedImage() const { return m_page.Image(); }
+
 protected:
-    // Draws the document; pDC paints the visible area in client pixels.
+    // Chooses the pointer's cursor; runs whenever the pointer enters or
+    // moves over the client area. False leaves the cursor as it is.
+    virtual bool OnSetCursor() { return false; }
+    void SetCursor(const QCursor& cursor);
+
+    // Sets the mapping of a context before drawing or converting with it.
+    virtual void OnPrepareDC(CDC* pDC);
+    // Draws the document on a white page; pDC is prepared by OnPrepareDC.
     virtual void OnDraw(CDC* pDC) = 0;
 
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    void PaintPage();
+
     CDocument* m_pDocument = nullptr;
     CCmdTarget* m_pDocumentCommands = nullptr;
     CFrameWnd* m_pFrame = nullptr;
+    PaintedPage m_page;
+    bool m_pageValid = false;
 };

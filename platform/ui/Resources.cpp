@@ -1,5 +1,7 @@
 #include "platform/ui/Resources.h"
 
+#include <QPixmap>
+
 #include <algorithm>
 
 namespace {
@@ -39,4 +41,12 @@ QString AfxLoadString(unsigned id)
 {
     const StringResource* found = g_tables ? FindById(g_tables->strings, id) : nullptr;
     return found ? QString::fromStdString(found->text) : QString();
+}
+
+QCursor AfxLoadCursor(unsigned id)
+{
+    const CursorResource* found = g_tables ? FindById(g_tables->cursors, id) : nullptr;
+    if (!found || !found->draw)
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(found->draw()), found->hotX, found->hotY);
 }

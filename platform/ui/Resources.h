@@ -1,6 +1,8 @@
 #pragma once
 // The shapes of the resource tables (menus, accelerators, strings, dialogs)
 // that res/ fills in, and their lookup by id. Texts are UTF-8.
+#include <QCursor>
+#include <QImage>
 #include <QString>
 
 #include <string>
@@ -57,11 +59,21 @@ struct DialogResource {
     std::vector<DialogControlResource> controls;
 };
 
+// A cursor drawn by its resource: a 32 × 32 picture with transparency and
+// the hot spot in it.
+struct CursorResource {
+    unsigned id = 0;
+    int hotX = 0;
+    int hotY = 0;
+    QImage (*draw)() = nullptr;
+};
+
 struct ResourceTables {
     std::vector<MenuResource> menus;
     std::vector<AcceleratorTableResource> accelerators;
     std::vector<StringResource> strings;
     std::vector<DialogResource> dialogs;
+    std::vector<CursorResource> cursors;
 };
 
 // Makes tables the program's resources; the tables must outlive their use.
@@ -72,3 +84,5 @@ const MenuResource* AfxFindMenu(unsigned id);
 const AcceleratorTableResource* AfxFindAccelerators(unsigned id);
 const DialogResource* AfxFindDialog(unsigned id);
 QString AfxLoadString(unsigned id);
+// The cursor of a cursor resource; the arrow when the id has none.
+QCursor AfxLoadCursor(unsigned id);

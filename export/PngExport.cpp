@@ -89,7 +89,8 @@ private:
         PutBigEndian(head, static_cast<std::uint32_t>(data.size()));
         head += type;
         uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+        if (!data.empty()) // zlib answers a null buffer with a fresh CRC
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
         std::string tail;
         PutBigEndian(tail, static_cast<std::uint32_t>(crc));
         m_file.Write(head);

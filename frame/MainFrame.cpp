@@ -1,13 +1,18 @@
 #include "frame/MainFrame.h"
 
 #include "app/MyApp.h"
+#include "export/ExportSettings.h"
+#include "export/ExportSize.h"
 #include "frame/CustomizeDialog.h"
+#include "frame/ExportQualityDlg.h"
 #include "frame/PaletteBars.h"
 #include "frame/SizeCombo.h"
 #include "frame/VisualLooks.h"
 #include "frame/WindowsDialog.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/WaitCursor.h"
 #include "res/ResourceIds.h"
 #include "res/ToolbarImages.h"
 #include "res/Toolbars.h"
@@ -31,15 +36,6 @@ CMyApp* TheApp()
     return static_cast<CMyApp*>(AfxGetApp());
 }
 
-// Restores the cursor however the work ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
@@ -51,7 +47,9 @@ CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
         .OnCommand(ID_WINDOW_MANAGER, this, &CMainFrame::OnWindowManager)
         .OnCommand(ID_VIEW_CUSTOMIZE, this, &CMainFrame::OnViewCustomize)
         .OnCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnApplicationLook)
-        .OnUpdateCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnUpdateApplicationLook);
+        .OnUpdateCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnUpdateApplicationLook)
+        .OnCommand(ID_EXPORT_QUALITY, this, &CMainFrame::OnExportQuality)
+        .OnUpdateCommand(ID_EXPORT_QUALITY, this, &CMainFrame::OnUpdateNeedsActiveView);
 }
 
 CMainFrame::~CMainFrame()
@@ -162,7 +160,7 @@ long CMainFrame::OnToolbarReset(unsigned resourceId, long)
 
 void CMainFrame::OnApplicationLook(unsigned id)
 {
-    const WaitCursor wait;
+    const CWaitCursor wait;
     CMyApp* app = TheApp();
     if (app)
         app->m_appLook = id;
@@ -186,4 +184,31 @@ CMFCToolBarComboBoxButton* CMainFrame::FindSizeCombo()
 void CMainFrame::SelectSizeCombo(int index)
 {
     SelectSizeComboButtons(index);
+}
+
+CView* CMainFrame::ActiveView()
+{
+    CFrameWnd* main = AfxGetMainWnd();
+    CFrameWnd* active = main ? main->GetActiveFrame() : nullptr;
+    return active ? active->GetActiveView() : nullptr;
+}
+
+void CMainFrame::OnUpdateNeedsActiveView(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(0);
+    pCmdUI->Enable(ActiveView() != nullptr);
+}
+
+void CMainFrame::OnExportQuality()
+{
+    CWinAppEx* app = AfxGetApp();
+    if (!app)
+        return;
+    const QString section = QString::fromLatin1(kExportSettingsSection);
+    const QString entry = QString::fromLatin1(kExportQualityEntry);
+    Eprt_Qualty_Dlg dialog;
+    dialog.m_quality = app->GetProfileInt(section, entry, kDefaultExportQuality);
+    dialog.m_qualityText = QString::asprintf("%d", dialog.m_quality);
+    if (dialog.DoModal() == IDOK)
+        app->WriteProfileInt(section, entry, dialog.m_quality);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/CToolBarOwner.h"
 
 class CCmdUI;
+class CView;
 class CMFCToolBarComboBoxButton;
 
 class CMainFrame : public CMDIFrameWndEx, public CToolBarOwner {
@@ -37,6 +38,13 @@ public:
     long OnToolbarReset(unsigned resourceId, long) override;
     void OnApplicationLook(unsigned id);
     void OnUpdateApplicationLook(CCmdUI* pCmdUI);
+    // Runs the quality dialog on the stored quality; stores it after OK.
+    void OnExportQuality();
+    // Unchecked; enabled while a document window is active.
+    void OnUpdateNeedsActiveView(CCmdUI* pCmdUI);
+    // The active document window's view, found anew: none while no
+    // document window is active.
+    static CView* ActiveView();
 
     // The first size combo box on any toolbar, or null when the user has
     // removed it from all of them; readers then keep their current size.

@@ -7,6 +7,9 @@ inline constexpr unsigned IDR_MAINFRAME = 128;      // main frame: menu, title s
 inline constexpr unsigned IDR_DOCUMENT_TYPE = 130;  // document template: menu, accelerators, document string
 inline constexpr unsigned IDR_CONTEXT_EDIT = 119;   // the view's context menu
 inline constexpr unsigned IDD_ABOUTBOX = 100;
+inline constexpr unsigned IDD_EXPORT_QUALITY = 342;
+inline constexpr unsigned IDC_EXPORT_QUALITY_SLIDER = 1009;
+inline constexpr unsigned IDC_EXPORT_QUALITY_TEXT = 1010;
 inline constexpr unsigned IDS_EDIT_MENU = 306;      // name of the context menu
 
 // Commands of the application.

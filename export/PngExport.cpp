@@ -10,9 +10,13 @@
 
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <future>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,7 +33,7 @@ void PutBigEndian(std::string& out, std::uint32_t value)
 }
 
 // Streams a PNG of 8-bit RGBA rows into a file replacement: the signature
-// and header at construction, one row at a time, the end at Finish.
+// and header at construction, rows in order, the end at Finish.
 class PngRowWriter {
 public:
     PngRowWriter(FileReplacement& file, int width, int height) : m_file(file)
@@ -50,8 +54,8 @@ public:
     PngRowWriter(const PngRowWriter&) = delete;
     PngRowWriter& operator=(const PngRowWriter&) = delete;
 
-    // row: the filter byte and the row's pixels.
-    void Row(const std::vector<unsigned char>& row) { Deflate(row.data(), row.size(), Z_NO_FLUSH); }
+    // Whole rows, each its filter byte and its pixels.
+    void Rows(const std::vector<unsigned char>& rows) { Deflate(rows.data(), rows.size(), Z_NO_FLUSH); }
 
     void Finish()
     {
@@ -104,10 +108,9 @@ private:
 };
 
 // One row of premultiplied ARGB as a PNG row of straight RGBA, filter None.
-void ToPngRow(const QImage& band, int y, std::vector<unsigned char>& row)
+void ToPngRow(const QImage& band, int y, unsigned char* out)
 {
     const auto* pixels = reinterpret_cast<const QRgb*>(band.constScanLine(y));
-    unsigned char* out = row.data();
     *out++ = 0;
     for (int x = 0; x < band.width(); ++x) {
         const QRgb p = pixels[x];
@@ -125,14 +128,19 @@ void ToPngRow(const QImage& band, int y, std::vector<unsigned char>& row)
     }
 }
 
-void DrawBand(QImage& band, int top, const PicturePlan& plan, const GlyphCatalogue& catalogue)
+// The band of rows from top, drawn on its own image and turned into PNG
+// rows; runs on any thread.
+std::vector<unsigned char> DrawBand(int top, int rows, const PicturePlan& plan, const GlyphCatalogue& catalogue)
 {
+    QImage band(plan.pixelWidth, rows, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull())
+        throw std::bad_alloc();
     band.fill(Qt::transparent);
     QPainter painter(&band);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(0, -top);
     const float bandTop = static_cast<float>(top) - 1.0f;
-    const float bandBottom = static_cast<float>(top + band.height()) + 1.0f;
+    const float bandBottom = static_cast<float>(top + rows) + 1.0f;
     for (const ExportedGlyph& glyph : plan.glyphs) {
         const ExportRect r = PlaceInPicture(glyph, plan.bounds, plan.size);
         if (r.y > bandBottom || r.y + r.height < bandTop)
@@ -140,24 +148,43 @@ void DrawBand(QImage& band, int top, const PicturePlan& plan, const GlyphCatalog
         if (const CImage* image = catalogue.GlyphImage(glyph.glyph))
             image->Draw(painter, QRectF(r.x, r.y, r.width, r.height));
     }
+    painter.end();
+    const std::size_t rowBytes = 1 + std::size_t{4} * static_cast<std::size_t>(plan.pixelWidth);
+    std::vector<unsigned char> pngRows(rowBytes * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+        ToPngRow(band, y, pngRows.data() + rowBytes * static_cast<std::size_t>(y));
+    return pngRows;
+}
+
+// Bands are drawn ahead on worker threads while the finished ones are
+// encoded in order; at most this many wait or are being drawn at once.
+int BandsInFlight()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) + 1;
 }
 
 void WritePng(const PicturePlan& plan, const GlyphCatalogue& catalogue, FileReplacement& file)
 {
     const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(plan.pixelWidth);
     const int bandRows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, plan.pixelHeight));
-    QImage band(plan.pixelWidth, bandRows, QImage::Format_ARGB32_Premultiplied);
-    if (band.isNull())
-        throw std::bad_alloc();
-    std::vector<unsigned char> row(rowBytes + 1);
     PngRowWriter png(file, plan.pixelWidth, plan.pixelHeight);
-    for (int top = 0; top < plan.pixelHeight; top += bandRows) {
-        DrawBand(band, top, plan, catalogue);
-        const int rows = std::min(bandRows, plan.pixelHeight - top);
-        for (int y = 0; y < rows; ++y) {
-            ToPngRow(band, y, row);
-            png.Row(row);
-        }
+    std::deque<std::future<std::vector<unsigned char>>> bands;
+    int nextTop = 0;
+    auto launch = [&] {
+        const int rows = std::min(bandRows, plan.pixelHeight - nextTop);
+        bands.push_back(std::async(std::launch::async, DrawBand, nextTop, rows, std::cref(plan), std::cref(catalogue)));
+        nextTop += rows;
+    };
+    // Every band launched is waited for, also when encoding throws: the
+    // futures' destructors wait.
+    while (nextTop < plan.pixelHeight && static_cast<int>(bands.size()) < BandsInFlight())
+        launch();
+    while (!bands.empty()) {
+        const std::vector<unsigned char> rows = bands.front().get();
+        bands.pop_front();
+        if (nextTop < plan.pixelHeight)
+            launch();
+        png.Rows(rows);
     }
     png.Finish();
 }

@@ -1,6 +1,7 @@
 #include "export/SvgDocument.h"
 
 #include <charconv>
+#include <unordered_map>
 
 namespace {
 
@@ -65,9 +66,15 @@ std::string SvgDocumentText(const std::vector<ExportedGlyph>& glyphs, long pageW
     text += "' height = '";
     AppendInteger(text, pageHeight);
     text += "'>\n<g transform = \"scale(1)\" >";
-    for (const ExportedGlyph& glyph : glyphs)
-        if (const std::optional<std::string_view> piece = OutlinePiece(outlines, glyphName(glyph.glyph)))
-            AppendPath(text, *piece, glyph);
+    // Each glyph's outline is looked up once: a page repeats glyphs often.
+    std::unordered_map<int, std::optional<std::string_view>> pieces;
+    for (const ExportedGlyph& glyph : glyphs) {
+        auto [found, isNew] = pieces.try_emplace(glyph.glyph);
+        if (isNew)
+            found->second = OutlinePiece(outlines, glyphName(glyph.glyph));
+        if (found->second)
+            AppendPath(text, *found->second, glyph);
+    }
     text += "</g>\n</svg>";
     return text;
 }

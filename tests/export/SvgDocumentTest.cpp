@@ -69,7 +69,7 @@ void ExpectGolden(const std::string& actual)
         return;
     }
     EXPECT_EQ(actual, ReadFile(kGoldenPath))
-        << "re-record with: KV_RECORD_GOLDEN=1 ctest --test-dir build -R SvgDocument.MatchesTheGolden";
+        << "re-record as tests/export/README.md says";
 }
 
 TEST(SvgDocument, MatchesTheGoldenFileByteForByte)

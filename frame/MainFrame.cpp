@@ -1,14 +1,19 @@
 #include "frame/MainFrame.h"
 
 #include "app/MyApp.h"
+#include "export/ExportSettings.h"
+#include "export/ExportSize.h"
 #include "frame/CustomizeDialog.h"
 #include "frame/HelpDocument.h"
+#include "frame/ExportQualityDlg.h"
 #include "frame/PaletteBars.h"
 #include "frame/SizeCombo.h"
 #include "frame/VisualLooks.h"
 #include "frame/WindowsDialog.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/WaitCursor.h"
 #include "res/ResourceIds.h"
 #include "res/ToolbarImages.h"
 #include "res/Toolbars.h"
@@ -32,15 +37,6 @@ CMyApp* TheApp()
     return static_cast<CMyApp*>(AfxGetApp());
 }
 
-// Restores the cursor however the work ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
@@ -62,7 +58,9 @@ CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
         .OnCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnApplicationLook)
         .OnUpdateCommandRange(ID_VIEW_APPLOOK_FIRST, ID_VIEW_APPLOOK_LAST, this, &CMainFrame::OnUpdateApplicationLook)
         .OnCommand(ID_PDF_HELP, this, &CMainFrame::OnPdfHelp)
-        .OnUpdateCommand(ID_PDF_HELP, this, &CMainFrame::OnUpdateAlwaysEnabled);
+        .OnUpdateCommand(ID_PDF_HELP, this, &CMainFrame::OnUpdateAlwaysEnabled)
+        .OnCommand(ID_EXPORT_QUALITY, this, &CMainFrame::OnExportQuality)
+        .OnUpdateCommand(ID_EXPORT_QUALITY, this, &CMainFrame::OnUpdateNeedsActiveView);
 }
 
 CMainFrame::~CMainFrame()
@@ -174,7 +172,7 @@ long CMainFrame::OnToolbarReset(unsigned resourceId, long)
 
 void CMainFrame::OnApplicationLook(unsigned id)
 {
-    const WaitCursor wait;
+    const CWaitCursor wait;
     CMyApp* app = TheApp();
     if (app)
         app->m_appLook = id;
@@ -208,4 +206,31 @@ CMFCToolBarComboBoxButton* CMainFrame::FindSizeCombo()
 void CMainFrame::SelectSizeCombo(int index)
 {
     SelectSizeComboButtons(index);
+}
+
+CView* CMainFrame::ActiveView()
+{
+    CFrameWnd* main = AfxGetMainWnd();
+    CFrameWnd* active = main ? main->GetActiveFrame() : nullptr;
+    return active ? active->GetActiveView() : nullptr;
+}
+
+void CMainFrame::OnUpdateNeedsActiveView(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(0);
+    pCmdUI->Enable(ActiveView() != nullptr);
+}
+
+void CMainFrame::OnExportQuality()
+{
+    CWinAppEx* app = AfxGetApp();
+    if (!app)
+        return;
+    const QString section = QString::fromLatin1(kExportSettingsSection);
+    const QString entry = QString::fromLatin1(kExportQualityEntry);
+    Eprt_Qualty_Dlg dialog;
+    dialog.m_quality = app->GetProfileInt(section, entry, kDefaultExportQuality);
+    dialog.m_qualityText = QString::asprintf("%d", dialog.m_quality);
+    if (dialog.DoModal() == IDOK)
+        app->WriteProfileInt(section, entry, dialog.m_quality);
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 class CCmdUI;
+class CView;
 class CMFCToolBarComboBoxButton;
 
 class CMainFrame : public CMDIFrameWndEx, public CToolBarOwner {
@@ -45,7 +46,6 @@ public:
     void OnZoomOutMode();
     void OnUpdateZoomOutMode(CCmdUI* pCmdUI);
     void OnShowFullPage();
-    void OnUpdateNeedsActiveView(CCmdUI* pCmdUI);
 
     void OnApplicationLook(unsigned id);
     void OnUpdateApplicationLook(CCmdUI* pCmdUI);
@@ -53,6 +53,13 @@ public:
     // whatever the current folder has become since.
     void OnPdfHelp();
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    // Runs the quality dialog on the stored quality; stores it after OK.
+    void OnExportQuality();
+    // Unchecked; enabled while a document window is active.
+    void OnUpdateNeedsActiveView(CCmdUI* pCmdUI);
+    // The active document window's view, found anew: none while no
+    // document window is active.
+    static CView* ActiveView();
 
     // The first size combo box on any toolbar, or null when the user has
     // removed it from all of them; readers then keep their current size.

@@ -5,28 +5,18 @@
 #include "engine/EngineView.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/CWinAppEx.h"
 #include "platform/ui/CZoomView.h"
 
 namespace {
 
-// The active view of the main window's active frame; none while no
-// document window is active.
-CView* ActiveView()
-{
-    CFrameWnd* mainWindow = AfxGetMainWnd();
-    CFrameWnd* frame = mainWindow ? mainWindow->GetActiveFrame() : nullptr;
-    return frame ? frame->GetActiveView() : nullptr;
-}
-
 CZoomView* ActiveZoomView()
 {
-    return dynamic_cast<CZoomView*>(ActiveView());
+    return dynamic_cast<CZoomView*>(CMainFrame::ActiveView());
 }
 
 CEngineView* ActiveEngineView()
 {
-    return dynamic_cast<CEngineView*>(ActiveView());
+    return dynamic_cast<CEngineView*>(CMainFrame::ActiveView());
 }
 
 void CheckAndEnable(CCmdUI* pCmdUI, bool viewActive, bool checked)
@@ -85,9 +75,4 @@ void CMainFrame::OnShowFullPage()
 {
     if (CZoomView* view = ActiveZoomView())
         view->ZoomToFit();
-}
-
-void CMainFrame::OnUpdateNeedsActiveView(CCmdUI* pCmdUI)
-{
-    CheckAndEnable(pCmdUI, ActiveView() != nullptr, false);
 }

@@ -12,5 +12,14 @@ std::vector<DialogResource> DialogTable()
              {DialogControlKind::Static, 0xFFFF, "Varselind, Version 1.0"},
              {DialogControlKind::DefPushButton, IDOK, "OK"},
          }},
+        // The trackbar (IDC_EXPORT_QUALITY_SLIDER) is made by Eprt_Qualty_Dlg itself.
+        {IDD_EXPORT_QUALITY,
+         "تنظیم کیفیت خروجی",
+         {
+             {DialogControlKind::DefPushButton, IDOK, "OK"},
+             {DialogControlKind::Static, IDC_EXPORT_QUALITY_TEXT, "Static"},
+             {DialogControlKind::Static, 0xFFFF,
+              "با احتیاط عدد زیر را زیاد کنید. خروجی کیفیت بالا امکان کمبود رم را را بوجود می آورد"},
+         }},
     };
 }

@@ -9,6 +9,7 @@ packages=(
   libharfbuzz-dev libfreetype-dev libuemf-dev libemf2svg-dev
   python3 python3-fonttools python3-brotli libharfbuzz-bin
   xvfb xauth poppler-utils
+  pngcheck libxml2-utils librsvg2-bin locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -20,6 +21,13 @@ if ((${#missing[@]})); then
   sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The export tests write SVG under a German locale too.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
 
 # The pinned Nastaliq font the glyph set is made from.

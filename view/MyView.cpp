@@ -10,6 +10,7 @@
 CMyView::CMyView()
 {
     MessageMap().OnUpdateCommand(ID_FILE_SAVE, this, &CMyView::OnUpdateFileSave);
+    RegisterExportCommands();
 }
 
 CMyView::~CMyView()

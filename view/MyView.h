@@ -14,6 +14,8 @@
 #include "view/GlyphRenderCache.h"
 
 #include <QCursor>
+#include "export/ExportFormat.h"
+#include "platform/ui/CView.h"
 
 class CCmdUI;
 class CMainFrame;
@@ -58,6 +60,21 @@ public:
     int m_activeHandle = HandleNone;
     CPoint m_lastMouse;
     CPoint m_markLastMouse;
+    // --- Exports (ExportCommands.cpp) ---
+    // The selection exports write under a stamped name into the export
+    // folder and open it after a successful write; the page exports write
+    // where the user says in a save dialog. Failures are shown in a message
+    // naming the file.
+    void OnExportSelectionPng();
+    void OnExportSelectionEmf();
+    void OnExportSelectionSvg();
+    void OnExportPng();
+    void OnExportEmf();
+    void OnExportSvg();
+    // Unchecked; enabled while m_hasSelection is set.
+    void OnUpdateNeedsSelection(CCmdUI* pCmdUI);
+    // Enabled, whatever the view holds.
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
 protected:
     void OnDraw(CDC* pDC) override;
@@ -85,4 +102,10 @@ private:
     void DrawGlyph(QPainter& client, const GlyphCatalogue* catalogue, int glyph, float x, float y, float width, float height);
 
     GlyphRenderCache m_glyphCache;
+
+private:
+    // --- Exports (ExportCommands.cpp) ---
+    void RegisterExportCommands();
+    void ExportSelection(ExportFormat format);
+    void ExportPage(ExportFormat format);
 };

@@ -66,34 +66,62 @@ void SyncFolder(const std::string& folder)
 
 } // namespace
 
-void ReplaceFileContent(const std::string& path, std::string_view bytes)
+FileReplacement::FileReplacement(std::string path) : m_path(std::move(path))
 {
-    std::string tempPath;
-    const int fd = CreateTempBeside(path, tempPath);
-    try {
-        // Best effort: some file systems (FAT on a stick) keep no permissions.
-        struct stat existing {};
-        if (stat(path.c_str(), &existing) == 0)
-            fchmod(fd, existing.st_mode & 07777);
-        WriteAll(fd, bytes);
-        // A file system that cannot sync at all says so with these; every
-        // other failure means the data may not be on disk.
-        if (fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
-            ThrowSystemError(errno);
-    } catch (...) {
-        close(fd);
-        unlink(tempPath.c_str());
-        throw;
-    }
+    m_fd = CreateTempBeside(m_path, m_tempPath);
+}
+
+FileReplacement::~FileReplacement()
+{
+    Discard();
+}
+
+void FileReplacement::Discard()
+{
+    if (m_fd < 0)
+        return;
+    close(m_fd);
+    unlink(m_tempPath.c_str());
+    m_fd = -1;
+}
+
+void FileReplacement::Write(std::string_view bytes)
+{
+    if (m_fd < 0)
+        ThrowSystemError(EBADF);
+    WriteAll(m_fd, bytes);
+}
+
+void FileReplacement::Commit()
+{
+    if (m_fd < 0)
+        ThrowSystemError(EBADF);
+    // Best effort: some file systems (FAT on a stick) keep no permissions.
+    struct stat existing {};
+    if (stat(m_path.c_str(), &existing) == 0)
+        fchmod(m_fd, existing.st_mode & 07777);
+    // A file system that cannot sync at all says so with these; every
+    // other failure means the data may not be on disk.
+    if (fsync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS)
+        ThrowSystemError(errno);
+    const int fd = m_fd;
+    m_fd = -1;
     if (close(fd) != 0) {
         const int error = errno;
-        unlink(tempPath.c_str());
+        unlink(m_tempPath.c_str());
         ThrowSystemError(error);
     }
-    if (rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
         const int error = errno;
-        unlink(tempPath.c_str());
+        unlink(m_tempPath.c_str());
         ThrowSystemError(error);
     }
-    SyncFolder(FolderOf(path));
+    SyncFolder(FolderOf(m_path));
+}
+
+void ReplaceFileContent(const std::string& path, std::string_view bytes)
+{
+    FileReplacement replacement(path);
+    replacement.Write(bytes);
+    replacement.Commit();
 }

@@ -3,9 +3,31 @@
 #include <string>
 #include <string_view>
 
-// Writes bytes to a new temporary file in path's folder, flushes it to disk
-// and renames it over path; an existing file keeps its permission bits.
-// Throws CFileException with the system's reason when any step
-// fails; the file at path is then exactly as it was and no temporary file
-// is left behind.
+// A new content for path, written piece by piece into a temporary file in
+// path's folder and renamed over path by Commit. Until Commit succeeds the
+// file at path is exactly as it was; a replacement destroyed without Commit
+// removes its temporary file. Every failing step throws CFileException with
+// the system's reason.
+class FileReplacement {
+public:
+    // Creates the temporary file.
+    explicit FileReplacement(std::string path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void Write(std::string_view bytes);
+    // Flushes the temporary file to disk and renames it over path; an
+    // existing file's permission bits carry over. Must run at most once.
+    void Commit();
+
+private:
+    void Discard();
+
+    std::string m_path;
+    std::string m_tempPath;
+    int m_fd = -1;
+};
+
+// The whole content at once, through a FileReplacement.
 void ReplaceFileContent(const std::string& path, std::string_view bytes);

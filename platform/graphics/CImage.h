@@ -29,6 +29,8 @@ public:
     // Draws the picture with its frame mapped onto target, anti-aliased, in
     // the painter's current coordinates. Draws nothing after a failed load.
     void Draw(QPainter& painter, const QRectF& target) const;
+    // The picture's shapes, or nullptr after a failed load.
+    const EmfDrawing* Drawing() const { return m_drawing ? &*m_drawing : nullptr; }
 
 private:
     ImageStatus m_status = ImageStatus::FileNotReadable;

@@ -91,7 +91,7 @@ void EmfWriter::Record(std::uint32_t type, std::initializer_list<std::uint32_t> 
     ++m_records;
 }
 
-void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame)
+void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame, std::u16string_view description)
 {
     m_bytes.clear();
     m_records = 0;
@@ -106,8 +106,11 @@ void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame)
     Put32(0); // total bytes, patched by End
     Put32(0); // records, patched by End
     Put32(0); // handles (16 bits) and the reserved 16 bits, patched by End
-    Put32(0); // description: none
-    Put32(0);
+    // The description is the name, a NUL, an empty picture name and its NUL;
+    // its characters follow the header's fixed fields.
+    const auto descriptionChars = static_cast<std::uint32_t>(description.empty() ? 0 : description.size() + 2);
+    Put32(descriptionChars);
+    Put32(descriptionChars ? kHeaderSize : 0);
     Put32(0); // palette entries
     Put32(static_cast<std::uint32_t>(kDeviceMillimeters[0] * kDeviceUnitsPerMillimeter));
     Put32(static_cast<std::uint32_t>(kDeviceMillimeters[1] * kDeviceUnitsPerMillimeter));
@@ -118,6 +121,15 @@ void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame)
     Put32(0); // not OpenGL
     Put32(static_cast<std::uint32_t>(kDeviceMillimeters[0] * 1000));
     Put32(static_cast<std::uint32_t>(kDeviceMillimeters[1] * 1000));
+    if (descriptionChars) {
+        for (char16_t c : description) {
+            m_bytes.push_back(static_cast<std::byte>(c & 0xFF));
+            m_bytes.push_back(static_cast<std::byte>(c >> 8));
+        }
+        m_bytes.insert(m_bytes.end(), 4, std::byte{0});
+        while (m_bytes.size() % 4)
+            m_bytes.push_back(std::byte{0});
+    }
     PatchRecordSize(start);
     ++m_records;
     Record(EMR_SETPOLYFILLMODE, {kWinding});

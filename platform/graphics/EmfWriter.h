@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct EmfPoint {
@@ -49,8 +50,9 @@ public:
     static constexpr std::int32_t kDeviceUnitsPerMillimeter = 100;
 
     // bounds: the drawing's extent in logical units; frame: the picture's
-    // extent in 0.01 mm.
-    void Begin(const EmfRect& bounds, const EmfRect& frame);
+    // extent in 0.01 mm; description: the application's name recorded in
+    // the header (with an empty picture name), or none when empty.
+    void Begin(const EmfRect& bounds, const EmfRect& frame, std::u16string_view description = {});
     void SetBrushColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // Fills the path with the current brush (black when none was set) by the
     // non-zero winding rule, with no outline.

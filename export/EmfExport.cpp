@@ -1,0 +1,110 @@
+#include "export/EmfExport.h"
+
+#include "export/PicturePlan.h"
+#include "glyphs/GlyphCatalogue.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FileReplace.h"
+#include "platform/graphics/EmfWriter.h"
+
+#include <QTransform>
+
+#include <cmath>
+#include <new>
+
+namespace {
+
+EmfPoint ToEmfPoint(const QPointF& p)
+{
+    return {static_cast<std::int32_t>(std::lround(p.x())), static_cast<std::int32_t>(std::lround(p.y()))};
+}
+
+// The shape's outline mapped by toPicture, as metafile figures.
+EmfPath ToEmfPath(const QPainterPath& shape, const QTransform& toPicture)
+{
+    EmfPath path;
+    bool open = false;
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element e = shape.elementAt(i);
+        const QPointF p = toPicture.map(QPointF(e.x, e.y));
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            if (open)
+                path.Close();
+            path.MoveTo(ToEmfPoint(p));
+            open = true;
+            break;
+        case QPainterPath::LineToElement:
+            path.LineTo(ToEmfPoint(p));
+            break;
+        case QPainterPath::CurveToElement: {
+            // A curve is its first control point here and two data elements.
+            const QPainterPath::Element c2 = shape.elementAt(i + 1);
+            const QPainterPath::Element end = shape.elementAt(i + 2);
+            path.CubicTo(ToEmfPoint(p), ToEmfPoint(toPicture.map(QPointF(c2.x, c2.y))),
+                         ToEmfPoint(toPicture.map(QPointF(end.x, end.y))));
+            i += 2;
+            break;
+        }
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    if (open)
+        path.Close();
+    return path;
+}
+
+// Glyph pictures are filled shapes; outlines drawn with a pen are not carried.
+void WriteGlyph(EmfWriter& writer, const EmfDrawing& drawing, const ExportRect& target)
+{
+    if (drawing.frame.isEmpty())
+        return;
+    QTransform toPicture;
+    toPicture.translate(target.x, target.y);
+    toPicture.scale(target.width / drawing.frame.width(), target.height / drawing.frame.height());
+    toPicture.translate(-drawing.frame.x(), -drawing.frame.y());
+    for (const EmfShape& shape : drawing.shapes) {
+        if (!shape.fill)
+            continue;
+        const QColor color = shape.fill->color();
+        writer.SetBrushColor(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                             static_cast<std::uint8_t>(color.blue()));
+        writer.FillPath(ToEmfPath(shape.path, toPicture));
+    }
+}
+
+} // namespace
+
+std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
+                            int quality)
+{
+    const std::optional<PicturePlan> plan = PlanPicture(words, scope, quality, kEmfScale);
+    if (!plan)
+        return {};
+    const EmfRect bounds{0, 0, plan->pixelWidth, plan->pixelHeight};
+    EmfWriter writer;
+    writer.Begin(bounds, bounds, scope == ExportScope::Page ? kPageEmfDescription : kSelectionEmfDescription);
+    for (const ExportedGlyph& glyph : plan->glyphs) {
+        const CImage* image = catalogue.GlyphImage(glyph.glyph);
+        if (const EmfDrawing* drawing = image ? image->Drawing() : nullptr)
+            WriteGlyph(writer, *drawing, PlaceInPicture(glyph, plan->bounds, plan->size));
+    }
+    const std::vector<std::byte> bytes = writer.End();
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+ExportResult ExportEmf(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
+                       int quality, const std::string& path)
+{
+    try {
+        const std::string bytes = EmfPictureBytes(words, scope, catalogue, quality);
+        if (bytes.empty())
+            return {path, NothingToExportMessage(path)};
+        ReplaceFileContent(path, bytes);
+    } catch (const std::bad_alloc&) {
+        return {path, "Could not save \"" + path + "\": the picture does not fit in memory."};
+    } catch (const CFileException& e) {
+        return {path, "Could not save \"" + path + "\": " + e.what() + "."};
+    }
+    return {path, {}};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The EMF export: the glyph pictures' filled shapes placed in a metafile
+// whose size the export quality gives, written with our own metafile writer.
+#include "export/ExportResult.h"
+#include "export/ExportedGlyphs.h"
+
+#include <string>
+#include <string_view>
+
+class GlyphCatalogue;
+
+// The metafile description of each scope.
+inline constexpr std::u16string_view kSelectionEmfDescription = u"Varselind";
+inline constexpr std::u16string_view kPageEmfDescription = u"Varselind3";
+
+// The metafile's bytes; empty when there is nothing to draw. One logical
+// unit is one unit of the export size rule.
+std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
+                            int quality);
+
+// Writes the metafile through a temporary file beside path. On failure the
+// file at path is as it was.
+ExportResult ExportEmf(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
+                       int quality, const std::string& path);

@@ -1,0 +1,57 @@
+#include "export/ExportedGlyphs.h"
+
+#include "engine/GlyphMetricsTable.h"
+#include "model/GlyphIds.h"
+
+#include <algorithm>
+
+bool ExportsLetter(const Letters& letter, ExportScope scope)
+{
+    if (letter.m_deleted)
+        return false;
+    return scope == ExportScope::Page || (letter.m_selected && !letter.m_locked);
+}
+
+std::vector<ExportedGlyph> ExportedGlyphs(const CArray<Word*, Word*>& words, ExportScope scope)
+{
+    std::vector<ExportedGlyph> glyphs;
+    for (int w = 0; w < words.GetSize(); ++w) {
+        const CArray<Letters*, Letters*>& letters = words[w]->m_letters;
+        for (int i = 0; i < letters.GetSize(); ++i) {
+            const Letters& letter = *letters[i];
+            if (!ExportsLetter(letter, scope))
+                continue;
+            if (letter.m_glyph != GlyphIdNone)
+                glyphs.push_back({letter.m_glyph, letter.m_x, letter.m_y, letter.m_metrics.width,
+                                  letter.m_metrics.height, letter.m_size});
+            if (letter.m_hasMark && !letter.m_markDeleted && !letter.m_markHidden
+                && letter.m_markGlyph != GlyphIdNone) {
+                const GlyphMetrics mark = GetGlyphMetrics(letter.m_markGlyph, letter.m_markSize);
+                glyphs.push_back({letter.m_markGlyph, letter.m_markX, letter.m_markY, mark.width, mark.height,
+                                  letter.m_markSize});
+            }
+        }
+    }
+    return glyphs;
+}
+
+std::optional<ExportBounds> BoundsOf(const std::vector<ExportedGlyph>& glyphs)
+{
+    std::optional<ExportBounds> bounds;
+    for (const ExportedGlyph& g : glyphs) {
+        if (!(g.width > 0 && g.height > 0))
+            continue;
+        const ExportBounds box{g.x, g.y, g.x + g.width, g.y + g.height};
+        if (!bounds) {
+            bounds = box;
+            continue;
+        }
+        bounds->left = std::min(bounds->left, box.left);
+        bounds->top = std::min(bounds->top, box.top);
+        bounds->right = std::max(bounds->right, box.right);
+        bounds->bottom = std::max(bounds->bottom, box.bottom);
+    }
+    if (bounds && !(bounds->Width() > 0 && bounds->Height() > 0))
+        return std::nullopt;
+    return bounds;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the picture exports (PNG, EMF) share: the glyphs in scope, their
+// bounds computed now, and the picture size the quality gives for them.
+#include "export/ExportSize.h"
+#include "export/ExportedGlyphs.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct PicturePlan {
+    std::vector<ExportedGlyph> glyphs;
+    ExportBounds bounds;
+    ExportSize size;     // before truncation; glyphs are placed with it
+    int pixelWidth = 0;  // size truncated toward zero; both at least 1
+    int pixelHeight = 0;
+};
+
+// nullopt when there is nothing to draw: no glyph in scope, bounds without
+// width or height, or a picture less than one unit wide or high.
+std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope, int quality,
+                                       ExportScale scale);
+
+// The message for an export with nothing to draw.
+std::string NothingToExportMessage(const std::string& path);

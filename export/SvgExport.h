@@ -1,0 +1,17 @@
+#pragma once
+// The SVG export: the document text of the letters in scope, written to a file.
+#include "export/ExportResult.h"
+#include "export/ExportedGlyphs.h"
+
+#include <string>
+
+class GlyphCatalogue;
+
+// The document text with the catalogue's names and outline text.
+std::string SvgExportText(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
+                          long pageWidth, long pageHeight);
+
+// Writes the text through a temporary file beside path; the text may have an
+// empty body. On failure the file at path is as it was.
+ExportResult ExportSvg(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
+                       long pageWidth, long pageHeight, const std::string& path);

@@ -1,0 +1,173 @@
+#include "AppFixture.h"
+
+#include "engine/GlyphMetricsTable.h"
+#include "frame/MainFrame.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CommandDispatch.h"
+#include "platform/ui/ShellOpen.h"
+#include "res/ResourceIds.h"
+#include "view/MyView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class ExportCommandsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(m_exportDir.isValid());
+        m_folder = m_exportDir.filePath("VarselindExport");
+        QSettings(SettingsFile(), QSettings::IniFormat).setValue("qrv/export_folder", m_folder);
+        StoreLaunchCount(3); // the third start opens an empty document
+        ASSERT_TRUE(Start());
+        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        ASSERT_NE(m_frame, nullptr);
+        m_view = dynamic_cast<CMyView*>(m_frame->GetActiveFrame()->GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        m_previousShellHook = SetShellOpenHook([this](const QString& path) {
+            m_opened << path;
+            return true;
+        });
+        // One selected letter.
+        auto* letter = new Letters;
+        letter->m_glyph = 1;
+        letter->m_x = 100;
+        letter->m_y = 100;
+        letter->m_size = 0.04f;
+        letter->m_metrics = GetGlyphMetrics(1, 0.04f);
+        letter->m_selected = true;
+        auto* word = new Word;
+        word->m_letters.Add(letter);
+        m_view->m_words.Add(word);
+        m_view->m_hasSelection = true;
+    }
+
+    void TearDown() override
+    {
+        SetShellOpenHook(m_previousShellHook);
+        AppTest::TearDown();
+    }
+
+    bool Run(unsigned id) { return ExecuteCommand(*m_frame, id); }
+    QStringList Exported(const QString& pattern) const
+    {
+        return QDir(m_folder).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir m_exportDir;
+    QString m_folder;
+    CMainFrame* m_frame = nullptr;
+    CMyView* m_view = nullptr;
+    ShellOpenHook m_previousShellHook;
+    QStringList m_opened;
+};
+
+TEST_F(ExportCommandsTest, SelectionExportsWriteStampedFilesAndThenOpenTheFolder)
+{
+    for (const unsigned id : {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_SVG})
+        EXPECT_TRUE(Run(id)) << id;
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    for (const char* extension : {"png", "emf", "svg"}) {
+        const QStringList files = Exported(QStringLiteral("Varselind-*.%1").arg(extension));
+        ASSERT_EQ(files.size(), 1) << extension;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Varselind-\\d{12}\\.%1$").arg(extension))
+                        .match(files.front()).hasMatch())
+            << files.front().toStdString();
+    }
+    EXPECT_EQ(m_opened, QStringList(3, m_folder));
+
+    // Again, within the same second or not: a second file, never a replaced one.
+    EXPECT_TRUE(Run(ID_EXPORT_SELECTION_SVG));
+    EXPECT_EQ(Exported(QStringLiteral("Varselind-*.svg")).size(), 2);
+}
+
+TEST_F(ExportCommandsTest, SelectionExportsNeedASelection)
+{
+    m_view->m_hasSelection = false;
+    for (const unsigned id : {ID_EXPORT_SELECTION_PNG, ID_EXPORT_SELECTION_EMF, ID_EXPORT_SELECTION_SVG}) {
+        CCmdUI ui(id);
+        m_view->OnUpdateNeedsSelection(&ui);
+        EXPECT_FALSE(ui.IsEnabled()) << id;
+    }
+    m_view->OnExportSelectionSvg();
+    EXPECT_FALSE(QDir(m_folder).exists());
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(ExportCommandsTest, AFolderThatCannotBeMadeIsReportedAndNothingOpens)
+{
+    WriteAll(m_folder, "a file where the folder should be");
+    m_view->OnExportSelectionPng();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages.front().contains(QStringLiteral("\"%1\"").arg(m_folder))) << m_messages.front().toStdString();
+    EXPECT_TRUE(m_opened.isEmpty());
+}
+
+TEST_F(ExportCommandsTest, PageExportsAskWhereAndBeforeReplacing)
+{
+    const QString path = m_exportDir.filePath("page.svg");
+    m_chosenFiles.push_back(path);
+    m_view->OnExportSvg();
+    ASSERT_EQ(m_dialogs.size(), 1u);
+    const FileDialogRequest& request = m_dialogs.front();
+    EXPECT_FALSE(request.open);
+    EXPECT_EQ(request.fileName, "DezuDudodir");
+    EXPECT_EQ(request.defaultExt, "svg");
+    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_TRUE(request.filter.contains(QStringLiteral("PhotoShop (*.svg)"))) << request.filter.toStdString();
+    EXPECT_TRUE(ReadAll(path).startsWith("<svg xmlns = 'http://www.w3.org/2000/svg' width = '1400'"));
+    EXPECT_TRUE(m_opened.isEmpty()) << "a page export opens no folder";
+
+    // Cancelled: nothing asked further, nothing written.
+    m_view->OnExportPng();
+    EXPECT_EQ(m_dialogs.size(), 2u);
+    EXPECT_FALSE(QFile::exists(m_exportDir.filePath("DezuDudodir.png")));
+}
+
+TEST_F(ExportCommandsTest, AFailedWriteShowsAMessageKeepsTheOldFileAndOpensNoFolder)
+{
+    const QString path = m_exportDir.filePath("old.png");
+    WriteAll(path, "the old picture");
+    m_chosenFiles.push_back(path);
+    {
+        // Every file may grow to 64 bytes only, as on a full disk.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        m_view->OnExportPng();
+        m_view->OnExportSelectionEmf();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+    }
+    ASSERT_EQ(m_messages.size(), 2);
+    EXPECT_TRUE(m_messages[0].contains(QStringLiteral("\"%1\"").arg(path))) << m_messages[0].toStdString();
+    EXPECT_TRUE(m_messages[1].contains(QStringLiteral("Varselind-"))) << m_messages[1].toStdString();
+    EXPECT_EQ(ReadAll(path), "the old picture");
+    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_TRUE(Exported(QStringLiteral("*")).isEmpty());
+}

@@ -1,0 +1,222 @@
+#include "export/EmfExport.h"
+#include "export/PicturePlan.h"
+#include "export/PngExport.h"
+#include "export/SvgExport.h"
+
+#include "tests/export/ExportFixtures.h"
+#include "tests/export/RenderCompare.h"
+#include "tests/platform/ui/QtTestApplication.h"
+
+#include <emf2svg.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kQuality = 100; // small pictures keep the tests quick
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PictureExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestApplication();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(BuiltCatalogue().HasImages());
+        // A word whose first letter's box starts at x = 0, a word with a
+        // dotted letter, and a locked letter.
+        Word& first = m_doc.AddWord();
+        m_atOrigin = &WordsFixture::AddLetter(first, kAain, 0, 20);
+        WordsFixture::AddLetter(first, kAain2, 40, 25);
+        Word& second = m_doc.AddWord();
+        Letters& dotted = WordsFixture::AddLetter(second, kAain2, 90, 30);
+        WordsFixture::AddMark(dotted, kDot, 95, 10);
+        dotted.m_selected = true;
+        m_selected = &dotted;
+        WordsFixture::AddLetter(second, kAain, 140, 35).m_locked = true;
+    }
+
+    std::string Path(const std::string& name) const { return m_dir.filePath(QString::fromStdString(name)).toStdString(); }
+
+    QTemporaryDir m_dir;
+    WordsFixture m_doc;
+    Letters* m_atOrigin = nullptr;
+    Letters* m_selected = nullptr;
+};
+
+TEST_F(PictureExportTest, PngIsTheRuleSizeTransparentAndMatchesTheEditorsDrawing)
+{
+    const std::string path = Path("page.png");
+    const ExportResult result = ExportPng(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
+    ASSERT_TRUE(result.Succeeded()) << result.failure;
+
+    const std::optional<PicturePlan> plan = PlanPicture(m_doc.words, ExportScope::Page, kQuality, kPagePngScale);
+    ASSERT_TRUE(plan.has_value());
+    QImage png(QString::fromStdString(path));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.size(), QSize(plan->pixelWidth, plan->pixelHeight));
+    EXPECT_TRUE(png.hasAlphaChannel());
+    png = png.convertToFormat(QImage::Format_ARGB32);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(png.width() - 1, 0), QPoint(0, png.height() - 1),
+                                QPoint(png.width() - 1, png.height() - 1)})
+        EXPECT_EQ(qAlpha(png.pixel(corner)), 0) << corner.x() << "," << corner.y();
+
+    // The letter whose box starts at x = 0 is not cropped: its ink reaches
+    // the first columns.
+    int firstInkedColumn = png.width();
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < firstInkedColumn; ++x)
+            if (qAlpha(png.pixel(x, y)) > 0)
+                firstInkedColumn = x;
+    EXPECT_LE(firstInkedColumn, 2);
+
+    // Drawn in bands, the picture is the editor's drawing of the whole.
+    const QImage whole = EditorDrawing(plan->glyphs, BuiltCatalogue(), png.size(), [&](const ExportedGlyph& g) {
+        return PlaceInPicture(g, plan->bounds, plan->size);
+    });
+    EXPECT_LT(InkMismatch(png, whole), 0.001);
+
+    EXPECT_TRUE(RunCommand("pngcheck -q '" + path + "'"));
+}
+
+TEST_F(PictureExportTest, SelectionPngHoldsOnlyTheSelectedLetters)
+{
+    const std::string path = Path("selection.png");
+    const ExportResult result = ExportPng(m_doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, path);
+    ASSERT_TRUE(result.Succeeded()) << result.failure;
+    const QImage png(QString::fromStdString(path));
+    // Bounds of the dotted letter and its dot alone, at the selection scale.
+    const std::optional<PicturePlan> plan =
+        PlanPicture(m_doc.words, ExportScope::Selection, kQuality, kSelectionPngScale);
+    ASSERT_TRUE(plan.has_value());
+    ASSERT_EQ(plan->glyphs.size(), 2u);
+    EXPECT_EQ(png.size(), QSize(plan->pixelWidth, plan->pixelHeight));
+    EXPECT_GT(InkedPixels(png), 0);
+}
+
+TEST_F(PictureExportTest, NothingToDrawWritesNothing)
+{
+    m_selected->m_selected = false;
+    m_atOrigin->m_markSelected = true;
+    for (const auto& write : {ExportPng, ExportEmf}) {
+        const std::string path = Path("nothing");
+        const ExportResult result = write(m_doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, path);
+        EXPECT_FALSE(result.Succeeded());
+        EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+// Files may grow only to a few bytes: every write of an export fails the way
+// a full disk fails it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(PictureExportTest, AFailedWriteSaysSoAndKeepsTheOldFile)
+{
+    const std::string path = Path("kept");
+    std::ofstream(path) << "the old picture";
+    std::vector<ExportResult> results;
+    {
+        const FileSizeLimit limit(64);
+        results.push_back(ExportPng(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path));
+        results.push_back(ExportEmf(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path));
+        results.push_back(ExportSvg(m_doc.words, ExportScope::Page, BuiltCatalogue(), 1400, 800, path));
+    }
+    for (const ExportResult& result : results) {
+        EXPECT_FALSE(result.Succeeded());
+        EXPECT_NE(result.failure.find("\"" + path + "\""), std::string::npos) << result.failure;
+    }
+    EXPECT_EQ(ReadFile(path), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file is left behind";
+}
+
+TEST_F(PictureExportTest, EmfOpensInAnotherReaderAndShowsTheSameLetters)
+{
+    const std::string path = Path("page.emf");
+    ASSERT_TRUE(ExportEmf(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path).Succeeded());
+    std::string bytes = ReadFile(path);
+    // The description follows the header: the page export's name, UTF-16.
+    const std::u16string_view description = kPageEmfDescription;
+    ASSERT_GT(bytes.size(), 108 + 2 * description.size());
+    for (std::size_t i = 0; i < description.size(); ++i)
+        EXPECT_EQ(bytes[108 + 2 * i], static_cast<char>(description[i]));
+
+    const std::optional<PicturePlan> plan = PlanPicture(m_doc.words, ExportScope::Page, kQuality, kEmfScale);
+    ASSERT_TRUE(plan.has_value());
+    generatorOptions options{};
+    options.svgDelimiter = true;
+    options.imgWidth = plan->pixelWidth;
+    options.imgHeight = plan->pixelHeight;
+    char* svg = nullptr;
+    std::size_t svgLength = 0;
+    ASSERT_TRUE(emf2svg(bytes.data(), bytes.size(), &svg, &svgLength, &options));
+    const std::string svgPath = Path("from-emf.svg");
+    std::ofstream(svgPath, std::ios::binary).write(svg, static_cast<std::streamsize>(svgLength));
+    free(svg);
+    const std::string pngPath = Path("from-emf.png");
+    ASSERT_TRUE(RunCommand("rsvg-convert -w " + std::to_string(plan->pixelWidth) + " -h " + std::to_string(plan->pixelHeight)
+                    + " -o '" + pngPath + "' '" + svgPath + "'"));
+    const QImage rendered(QString::fromStdString(pngPath));
+    const QImage editor = EditorDrawing(plan->glyphs, BuiltCatalogue(), rendered.size(),
+                                        [&](const ExportedGlyph& g) { return PlaceInPicture(g, plan->bounds, plan->size); });
+    EXPECT_GT(InkedPixels(editor), 0);
+    EXPECT_LT(InkMismatch(rendered, editor), 0.05);
+}
+
+TEST_F(PictureExportTest, SvgIsWellFormedAndShowsTheSameLettersAsTheEditor)
+{
+    const std::string path = Path("page.svg");
+    const QSize page(200, 100);
+    ASSERT_TRUE(ExportSvg(m_doc.words, ExportScope::Page, BuiltCatalogue(), page.width(), page.height(), path).Succeeded());
+    EXPECT_TRUE(RunCommand("xmllint --noout '" + path + "'"));
+    // Four pixels a document unit, the same for both pictures.
+    const int zoom = 4;
+    const std::string pngPath = Path("from-svg.png");
+    ASSERT_TRUE(RunCommand("rsvg-convert -z " + std::to_string(zoom) + " -o '" + pngPath + "' '" + path + "'"));
+    const QImage rendered(QString::fromStdString(pngPath));
+    ASSERT_EQ(rendered.size(), page * zoom);
+    const QImage editor =
+        EditorDrawing(ExportedGlyphs(m_doc.words, ExportScope::Page), BuiltCatalogue(), rendered.size(),
+                      [&](const ExportedGlyph& g) {
+                          return ExportRect{g.x * zoom, g.y * zoom, g.width * zoom, g.height * zoom};
+                      });
+    EXPECT_GT(InkedPixels(editor), 0);
+    EXPECT_LT(InkMismatch(rendered, editor), 0.05);
+}
+
+} // namespace

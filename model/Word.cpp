@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -10,8 +11,10 @@ Word::Word(int letterCount)
     if (letterCount <= 0)
         return;
     m_letters.Reserve(letterCount);
-    // Each letter still gets its member defaults from its constructor.
-    m_letterBlock = std::make_unique_for_overwrite<Letters[]>(static_cast<std::size_t>(letterCount));
+    // Value-initialised: each letter is zero-filled, padding included, before
+    // its constructor sets the member defaults. Copies assign members only,
+    // so the padding stays zero and SameLetter can compare the bytes whole.
+    m_letterBlock = std::make_unique<Letters[]>(static_cast<std::size_t>(letterCount));
     m_letterBlockSize = letterCount;
     for (int i = 0; i < letterCount; ++i)
         m_letters.Add(&m_letterBlock[i]);
@@ -108,8 +111,19 @@ void CopyLetter(const Letters& source, Letters& target)
 
 bool SameLetter(const Letters& a, const Letters& b)
 {
-    // No early exit: one pass of plain comparisons costs less than a branch
-    // per member.
+    // Equal bytes, padding included, from the first member to the end of
+    // the object but for the archive mirror, mean equal members: the common
+    // case, for letters made in a word's block.
+    const auto* aFirst = reinterpret_cast<const unsigned char*>(&a.m_connectorForm);
+    const auto* bFirst = reinterpret_cast<const unsigned char*>(&b.m_connectorForm);
+    const auto* aMirror = reinterpret_cast<const unsigned char*>(&a.m_savedMetrics);
+    const auto* aEnd = reinterpret_cast<const unsigned char*>(&a) + sizeof(Letters);
+    const std::size_t before = static_cast<std::size_t>(aMirror - aFirst);
+    const std::size_t after = static_cast<std::size_t>(aEnd - aMirror) - sizeof(GlyphMetrics);
+    if (std::memcmp(aFirst, bFirst, before) == 0
+        && std::memcmp(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after) == 0)
+        return true;
+    // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;
     VisitCopiedMembers(a, b, [&same](const auto& x, const auto& y) { same &= SameBits(x, y); });
     return same;

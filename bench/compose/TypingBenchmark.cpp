@@ -47,8 +47,11 @@ void DropRedoRecords(CEngineView& view)
 void BM_TypeOneWord(benchmark::State& state)
 {
     const std::unique_ptr<BenchView> view = DocumentOf(static_cast<int>(state.range(0)));
+    long faults = 0;
     for (auto _ : state) {
+        const long faultsBefore = PageFaults();
         view->ComposeText(kTypedWord);
+        faults += PageFaults() - faultsBefore;
         state.PauseTiming();
         view->OnUndo();
         DropRedoRecords(*view);
@@ -56,6 +59,7 @@ void BM_TypeOneWord(benchmark::State& state)
     }
     state.counters["letters"] = LetterCount(*view);
     state.counters["words"] = view->m_words.GetSize();
+    state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_TypeOneWord)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 

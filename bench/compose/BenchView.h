@@ -6,7 +6,6 @@
 #include "engine/EngineView.h"
 #include "model/MyDoc.h"
 
-#include <string>
 
 class BenchView : public CEngineView {
 public:
@@ -25,14 +24,3 @@ protected:
 private:
     CMyDoc m_document;
 };
-
-// Bytes the default allocator holds for the program now (mallinfo2), so a
-// difference measures what an operation keeps, allocator overhead included.
-std::size_t HeapBytesInUse();
-// Page faults (minor and major) of the process so far.
-long PageFaults();
-// The process's peak resident set so far, in bytes.
-long PeakResidentBytes();
-// Hands the freed memory at the top of the heap back to the system, so the
-// next allocations fault their pages in again as in a fresh process.
-void ReturnFreedMemory();

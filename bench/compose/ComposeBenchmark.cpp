@@ -9,6 +9,7 @@
 // starts on a cold heap and pays its page faults.
 #include "BenchView.h"
 #include "LongPersianText.h"
+#include "ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>

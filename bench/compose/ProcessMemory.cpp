@@ -1,4 +1,4 @@
-#include "BenchView.h"
+#include "ProcessMemory.h"
 
 #include <malloc.h>
 #include <sys/resource.h>

@@ -7,6 +7,7 @@
 //   typing_bench --benchmark_filter=HundredEdits
 #include "BenchView.h"
 #include "LongPersianText.h"
+#include "ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,6 @@
 #include "engine/EngineView.h"
 #include "model/MyDoc.h"
 
-
 class BenchView : public CEngineView {
 public:
     BenchView()

@@ -35,7 +35,8 @@ void CEngineView::ComposeText(CString text)
 void CEngineView::AppendWordsFromText(const CString& text)
 {
     struct ScannedLetter {
-        std::unique_ptr<Letters> letter;
+        char16_t code;
+        int gap;
         int group;
     };
     std::vector<ScannedLetter> scanned;
@@ -59,10 +60,7 @@ void CEngineView::AppendWordsFromText(const CString& text)
             ++group;
         }
         if (c != u' ' && c != u'\n') {
-            auto letter = std::make_unique<Letters>();
-            letter->m_code = c;
-            letter->m_gap = pendingGap;
-            scanned.push_back({std::move(letter), group});
+            scanned.push_back({c, pendingGap, group});
             pendingGap = 0;
             groupClosed = false;
         }
@@ -76,21 +74,22 @@ void CEngineView::AppendWordsFromText(const CString& text)
         }
     }
 
-    // Group numbers only grow along the scan, so each run of one number is a word.
+    // Group numbers only grow along the scan, so each run of one number is a
+    // word; its letters are made together, in one block.
     for (std::size_t start = 0; start < scanned.size();) {
         std::size_t end = start;
         while (end < scanned.size() && scanned[end].group == scanned[start].group)
             ++end;
-        auto newWord = std::make_unique<Word>();
+        auto newWord = std::make_unique<Word>(static_cast<int>(end - start));
         Word* word = newWord.get();
-        word->m_letters.Reserve(static_cast<int>(end - start));
         m_words.Add(word);
         newWord.release();
-        for (; start < end; ++start) {
-            Letters* letter = scanned[start].letter.release();
-            letter->m_indexInWord = word->m_letters.GetSize();
+        for (int i = 0; start < end; ++start, ++i) {
+            Letters* letter = word->m_letters[i];
+            letter->m_code = scanned[start].code;
+            letter->m_gap = scanned[start].gap;
+            letter->m_indexInWord = i;
             letter->m_wordIndex = m_words.GetUpperBound();
-            word->m_letters.Add(letter);
         }
     }
 }

@@ -73,12 +73,16 @@ public:
     // m_contextPoint (x: pen start at the right end, y: baseline).
     void ComposeText(CString text);
 
-    // Marks the document modified, drops the redo records and pushes a deep
-    // copy of all words. Every edit ends with exactly one call.
+    // Marks the document modified, drops the redo records and pushes a record
+    // of all words: the words this edit did not change are shared with the
+    // record below, the others copied. Every edit ends with exactly one call,
+    // after it has changed the words in place.
     void PushUndoSnapshot();
     // Step back to the record below the undo top, or forward to the redo top.
-    // Both replace the whole word list, mark the document modified and clear
-    // m_saved. Undo never removes the base record of the initial update.
+    // Both make the view's words equal to the record's (the view's own words
+    // where they already are, fresh copies elsewhere), mark the document
+    // modified and clear m_saved. Undo never removes the base record of the
+    // initial update.
     void OnUndo();
     void OnRedo();
     // Whether OnUndo / OnRedo would do anything; the Undo and Redo items are
@@ -366,9 +370,9 @@ private:
     // Scans text into letters and appends one new word per joined group.
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();
-    // Makes the words of an undo or redo step the view's words, then marks
-    // the document modified and repaints.
-    void ShowRestoredWords(UndoRedo& restored);
+    // Must run after an undo or redo step has replaced the words: marks the
+    // document modified and repaints.
+    void ShowRestoredWords();
     // Replaces the undo top by a copy of the words, as one more change of
     // the step the top records.
     void RefreshUndoTop();

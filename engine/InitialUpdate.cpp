@@ -44,7 +44,7 @@ void CEngineView::OnInitialUpdate(CMyDoc& document)
     // to the state before the first edit without emptying the document.
     // It marks nothing modified.
     auto base = std::make_unique<UndoRedo>();
-    AppendWordCopies(m_words, base->m_words);
+    AppendSnapshotWords(m_words, nullptr, base->m_words);
     m_undoStack.Add(base.get());
     base.release();
     m_hasBaseSnapshot = true;

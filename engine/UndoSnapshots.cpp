@@ -14,6 +14,57 @@ void DestroyRecords(CArray<UndoRedo*, UndoRedo*>& records)
     records.RemoveAll();
 }
 
+// The word list an undo or redo step gives the view, built before anything
+// changes. Where the view's word at an index is the same (SameWord) as the
+// record's, the view keeps its own word; every other word is a fresh copy of
+// the record's, for the view to change freely. Until MoveInto, the fresh
+// copies belong to this object and the view's words stay the view's.
+class RestoredWords {
+public:
+    explicit RestoredWords(const CArray<Word*, Word*>& viewWords) : m_viewWords(viewWords) {}
+    RestoredWords(const RestoredWords&) = delete;
+    RestoredWords& operator=(const RestoredWords&) = delete;
+    ~RestoredWords()
+    {
+        for (int i = 0; i < m_words.GetSize(); ++i)
+            if (!IsViewWord(i))
+                delete m_words[i];
+    }
+
+    void Build(const UndoRedo& record)
+    {
+        const int count = record.m_words.GetSize();
+        m_words.Reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const Word& source = *record.m_words[i];
+            if (i < m_viewWords.GetSize() && SameWord(*m_viewWords[i], source)) {
+                m_words.Add(m_viewWords[i]);
+            } else {
+                std::unique_ptr<Word> copy(CopyWord(source));
+                m_words.Add(copy.get());
+                copy.release();
+            }
+        }
+    }
+
+    // Makes the built list the view's words and destroys the view words it
+    // did not keep. viewWords must be the array given to the constructor.
+    void MoveInto(CArray<Word*, Word*>& viewWords) noexcept
+    {
+        for (int i = 0; i < viewWords.GetSize(); ++i)
+            if (i >= m_words.GetSize() || m_words[i] != viewWords[i])
+                delete viewWords[i];
+        viewWords = std::move(m_words);
+        m_words.RemoveAll();
+    }
+
+private:
+    bool IsViewWord(int i) const { return i < m_viewWords.GetSize() && m_words[i] == m_viewWords[i]; }
+
+    const CArray<Word*, Word*>& m_viewWords;
+    CArray<Word*, Word*> m_words;
+};
+
 } // namespace
 
 void CEngineView::PushUndoSnapshot()
@@ -27,7 +78,10 @@ void CEngineView::PushUndoSnapshot()
     m_redoStack.RemoveAll();
     try {
         auto record = std::make_unique<UndoRedo>();
-        AppendWordCopies(m_words, record->m_words);
+        // The undo top holds the words as they were before this edit.
+        const CArray<Word*, Word*>* previous =
+            m_undoStack.IsEmpty() ? nullptr : &m_undoStack[m_undoStack.GetUpperBound()]->m_words;
+        AppendSnapshotWords(m_words, previous, record->m_words);
         m_undoStack.Add(record.get());
         record.release();
     } catch (...) {
@@ -40,9 +94,10 @@ void CEngineView::PushUndoSnapshot()
 
 void CEngineView::RefreshUndoTop()
 {
-    auto record = std::make_unique<UndoRedo>();
-    AppendWordCopies(m_words, record->m_words);
     const int top = m_undoStack.GetUpperBound();
+    auto record = std::make_unique<UndoRedo>();
+    // Shares every word the run did not change with the record it replaces.
+    AppendSnapshotWords(m_words, &m_undoStack[top]->m_words, record->m_words);
     delete m_undoStack[top];
     m_undoStack[top] = record.release();
     MarkDocumentModified();
@@ -66,13 +121,14 @@ void CEngineView::OnUndo()
     if (!CanUndo())
         return;
     const int top = m_undoStack.GetUpperBound();
-    UndoRedo restored; // owns the copies until they become the view's words
+    RestoredWords restored(m_words);
     if (top > 0)
-        AppendWordCopies(m_undoStack[top - 1]->m_words, restored.m_words);
+        restored.Build(*m_undoStack[top - 1]);
     m_redoStack.Add(m_undoStack[top]);
     m_undoStack.RemoveAt(top);
     m_nudgeRunOpen = false;
-    ShowRestoredWords(restored);
+    restored.MoveInto(m_words);
+    ShowRestoredWords();
 }
 
 void CEngineView::OnRedo()
@@ -80,19 +136,17 @@ void CEngineView::OnRedo()
     if (!CanRedo())
         return;
     const int top = m_redoStack.GetUpperBound();
-    UndoRedo restored;
-    AppendWordCopies(m_redoStack[top]->m_words, restored.m_words);
+    RestoredWords restored(m_words);
+    restored.Build(*m_redoStack[top]);
     m_undoStack.Add(m_redoStack[top]);
     m_redoStack.RemoveAt(top);
     m_nudgeRunOpen = false;
-    ShowRestoredWords(restored);
+    restored.MoveInto(m_words);
+    ShowRestoredWords();
 }
 
-void CEngineView::ShowRestoredWords(UndoRedo& restored)
+void CEngineView::ShowRestoredWords()
 {
-    DestroyWords(m_words);
-    m_words = std::move(restored.m_words);
-    restored.m_words.RemoveAll();
     // The words changed: there is something to save again.
     MarkDocumentModified();
     m_saved = false;

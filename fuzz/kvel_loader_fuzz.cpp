@@ -1,11 +1,13 @@
 // The .kvel loader on arbitrary bytes. It must refuse what is not a document
-// with CArchiveException and nothing else; what it accepts must store back
-// to as many bytes as it read and load again.
+// with CArchiveException and nothing else; what it accepts must hold only
+// finite positions, sizes and metrics, and store back to as many bytes as it
+// read and load again.
 #include "model/DocumentView.h"
 #include "model/MyDoc.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -37,6 +39,19 @@ bool Load(const std::string& bytes, CMyDoc& doc)
     return true;
 }
 
+bool HasOnlyFiniteGeometry(const CArray<Word*, Word*>& words)
+{
+    for (const Word* word : words)
+        for (const Letters* l : word->m_letters) {
+            const GlyphMetrics& m = l->m_metrics;
+            for (const float value : {l->m_x, l->m_y, l->m_wordWidth, l->m_markX, l->m_markY, l->m_markSize,
+                                      l->m_size, m.width, m.height, m.entryDx, m.entryDy, m.exitDx, m.exitDy})
+                if (!std::isfinite(value))
+                    return false;
+        }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -45,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CMyDoc doc;
     if (!Load(bytes, doc))
         return 0;
+    if (!HasOnlyFiniteGeometry(doc.m_loadedWords))
+        std::abort();
 
     LoadedWordsView view(doc);
     doc.SetView(&view);

@@ -2,7 +2,13 @@
 
 #include "glyphs/stems/GlyphStems.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 std::filesystem::path GlyphCatalogue::GlyphFolder(const std::filesystem::path& currentDirectory)
 {
@@ -11,9 +17,26 @@ std::filesystem::path GlyphCatalogue::GlyphFolder(const std::filesystem::path& c
 
 void GlyphCatalogue::LoadGlyphImages(const std::filesystem::path& currentDirectory)
 {
+    // The files are read and parsed on a few threads, each into its own
+    // slots; the map is filled on this thread afterwards.
     const std::filesystem::path folder = GlyphFolder(currentDirectory);
-    for (const GlyphStemEntry& glyph : AllGlyphStems())
-        m_glyphImages.try_emplace(glyph.id, folder / (std::string(glyph.stem) + ".emf"));
+    const auto& glyphs = AllGlyphStems();
+    const std::size_t count = std::size(glyphs);
+    std::vector<std::optional<CImage>> images(count);
+    const auto loadEvery = [&](std::size_t first, std::size_t step) {
+        for (std::size_t i = first; i < count; i += step)
+            images[i].emplace(folder / (std::string(glyphs[i].stem) + ".emf"));
+    };
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(loadEvery, t, threads);
+        loadEvery(0, threads);
+    }
+    m_glyphImages.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        m_glyphImages.try_emplace(glyphs[i].id, std::move(*images[i]));
 }
 
 void GlyphCatalogue::FillGlyphNames()
@@ -24,16 +47,28 @@ void GlyphCatalogue::FillGlyphNames()
 
 void GlyphCatalogue::LoadGlyphOutlines(const std::filesystem::path& currentDirectory)
 {
-    // Binary mode and the CR of a CR LF dropped by hand, so a file reads the
-    // same on every system. A CR that ends the file with no LF after it is
-    // text, as in a text-mode read.
-    std::ifstream in(GlyphFolder(currentDirectory) / "lett_info.dat", std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r' && !in.eof())
-            line.pop_back();
-        m_glyphOutlines += line;
+    // Read whole in binary mode, then every LF and the CR of a CR LF dropped
+    // by hand, so a file reads the same on every system. A CR that ends the
+    // file with no LF after it is text, as in a text-mode read.
+    std::ifstream in(GlyphFolder(currentDirectory) / "lett_info.dat", std::ios::binary | std::ios::ate);
+    if (!in)
+        return;
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size))
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            continue;
+        text[kept++] = c;
     }
+    text.resize(kept);
+    m_glyphOutlines = std::move(text);
 }
 
 const CImage* GlyphCatalogue::GlyphImage(int glyphId) const

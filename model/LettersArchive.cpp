@@ -1,6 +1,9 @@
 #include "model/Letters.h"
 
 #include "platform/core/CArchive.h"
+#include "platform/core/Exceptions.h"
+
+#include <cmath>
 
 namespace {
 
@@ -54,6 +57,20 @@ void VisitRecordItems(Letters& letter, GlyphMetrics& metrics, Visit visit)
     visit(metrics.exitDy);
 }
 
+// Positions, sizes and metrics are computed with; a NaN or an infinity
+// among them would spread to every letter and mark placed from it.
+bool HasOnlyFiniteGeometry(const Letters& letter)
+{
+    const float values[] = {letter.m_x, letter.m_y, letter.m_wordWidth, letter.m_markX, letter.m_markY,
+                            letter.m_markSize, letter.m_size, letter.m_metrics.width, letter.m_metrics.height,
+                            letter.m_metrics.entryDx, letter.m_metrics.entryDy, letter.m_metrics.exitDx,
+                            letter.m_metrics.exitDy};
+    for (const float value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void Letters::Serialize(CArchive& ar)
@@ -65,5 +82,7 @@ void Letters::Serialize(CArchive& ar)
     } else {
         VisitRecordItems(*this, m_savedMetrics, [&ar](auto& item) { ar >> item; });
         m_metrics = m_savedMetrics;
+        if (!HasOnlyFiniteGeometry(*this))
+            throw CArchiveException("a letter's position, size or metrics is not a finite number");
     }
 }

@@ -77,6 +77,16 @@ void CMyDoc::Serialize(CArchive& ar)
     m_wordCount = count;
 }
 
+std::size_t CMyDoc::StoredSize() const
+{
+    if (!m_view)
+        return 0;
+    std::size_t bytes = sizeof(int32_t);
+    for (const Word* word : m_view->GetViewWords())
+        bytes += StoredWordBytes(*word);
+    return bytes;
+}
+
 void CMyDoc::DeleteContents()
 {
     DestroyWords(m_loadedWords);

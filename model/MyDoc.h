@@ -62,6 +62,8 @@ public:
 protected:
     // Destroys m_loadedWords.
     void DeleteContents() override;
+    // The size of the view's words as a file; 0 without a view.
+    std::size_t StoredSize() const override;
     // Save on the close road: the same as File Save.
     bool DoFileSave() override;
 

@@ -1,69 +1,150 @@
 #include "model/Word.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <memory>
+
+Word::Word(int letterCount)
+{
+    if (letterCount <= 0)
+        return;
+    m_letters.Reserve(letterCount);
+    // Value-initialised: each letter is zero-filled, padding included, before
+    // its constructor sets the member defaults. Copies assign members only,
+    // so the padding stays zero and SameLetter can compare the bytes whole.
+    m_letterBlock = std::make_unique<Letters[]>(static_cast<std::size_t>(letterCount));
+    m_letterBlockSize = letterCount;
+    for (int i = 0; i < letterCount; ++i)
+        m_letters.Add(&m_letterBlock[i]);
+}
 
 Word::~Word()
 {
     for (Letters* letter : m_letters)
-        delete letter;
+        if (!InLetterBlock(letter))
+            delete letter;
 }
+
+bool Word::InLetterBlock(const Letters* letter) const
+{
+    const Letters* first = m_letterBlock.get();
+    return std::greater_equal<const Letters*>()(letter, first)
+        && std::less<const Letters*>()(letter, first + m_letterBlockSize);
+}
+
+namespace {
+
+// Every member that a copy of a letter carries, as the pair of that member in
+// a and in b: all but the archive mirror m_savedMetrics. The one list that
+// CopyLetter and SameLetter walk, so they cannot drift apart.
+template <typename A, typename B, typename Visit>
+void VisitCopiedMembers(A& a, B& b, Visit visit)
+{
+    visit(a.m_connectorForm, b.m_connectorForm);
+    visit(a.m_afterKashida, b.m_afterKashida);
+    visit(a.m_prevConnectorFree, b.m_prevConnectorFree);
+    visit(a.m_code, b.m_code);
+    visit(a.m_glyph, b.m_glyph);
+    visit(a.m_reservedInt1, b.m_reservedInt1);
+    visit(a.m_composedChangeable, b.m_composedChangeable);
+    visit(a.m_positionClass, b.m_positionClass);
+    visit(a.m_reservedFlag1, b.m_reservedFlag1);
+    visit(a.m_secondaryChangeable, b.m_secondaryChangeable);
+    visit(a.m_indexInWord, b.m_indexInWord);
+    visit(a.m_wordIndex, b.m_wordIndex);
+    visit(a.m_x, b.m_x);
+    visit(a.m_y, b.m_y);
+    visit(a.m_wordWidth, b.m_wordWidth);
+    visit(a.m_reservedFloat1, b.m_reservedFloat1);
+    visit(a.m_gap, b.m_gap);
+    visit(a.m_reservedFloat2, b.m_reservedFloat2);
+    visit(a.m_reservedFloat3, b.m_reservedFloat3);
+    visit(a.m_reservedFloat4, b.m_reservedFloat4);
+    visit(a.m_prevCenterX, b.m_prevCenterX);
+    visit(a.m_prevCenterY, b.m_prevCenterY);
+    visit(a.m_markHidden, b.m_markHidden);
+    visit(a.m_markKind, b.m_markKind);
+    visit(a.m_hasMark, b.m_hasMark);
+    visit(a.m_markGlyph, b.m_markGlyph);
+    visit(a.m_markX, b.m_markX);
+    visit(a.m_markY, b.m_markY);
+    visit(a.m_markSize, b.m_markSize);
+    visit(a.m_markSelected, b.m_markSelected);
+    visit(a.m_size, b.m_size);
+    visit(a.m_selected, b.m_selected);
+    visit(a.m_reservedInt2, b.m_reservedInt2);
+    visit(a.m_reservedFlag2, b.m_reservedFlag2);
+    visit(a.m_reservedInt3, b.m_reservedInt3);
+    visit(a.m_kashidaJoin, b.m_kashidaJoin);
+    visit(a.m_changeable, b.m_changeable);
+    visit(a.m_reservedFlag3, b.m_reservedFlag3);
+    visit(a.m_deleted, b.m_deleted);
+    visit(a.m_locked, b.m_locked);
+    visit(a.m_markDeleted, b.m_markDeleted);
+    visit(a.m_metrics.width, b.m_metrics.width);
+    visit(a.m_metrics.height, b.m_metrics.height);
+    visit(a.m_metrics.entryDx, b.m_metrics.entryDx);
+    visit(a.m_metrics.entryDy, b.m_metrics.entryDy);
+    visit(a.m_metrics.exitDx, b.m_metrics.exitDx);
+    visit(a.m_metrics.exitDy, b.m_metrics.exitDy);
+}
+
+bool SameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+template <typename T>
+bool SameBits(T a, T b)
+{
+    return a == b;
+}
+
+} // namespace
 
 void CopyLetter(const Letters& source, Letters& target)
 {
-    target.m_connectorForm = source.m_connectorForm;
-    target.m_afterKashida = source.m_afterKashida;
-    target.m_prevConnectorFree = source.m_prevConnectorFree;
-    target.m_code = source.m_code;
-    target.m_glyph = source.m_glyph;
-    target.m_reservedInt1 = source.m_reservedInt1;
-    target.m_composedChangeable = source.m_composedChangeable;
-    target.m_positionClass = source.m_positionClass;
-    target.m_reservedFlag1 = source.m_reservedFlag1;
-    target.m_secondaryChangeable = source.m_secondaryChangeable;
-    target.m_indexInWord = source.m_indexInWord;
-    target.m_wordIndex = source.m_wordIndex;
-    target.m_x = source.m_x;
-    target.m_y = source.m_y;
-    target.m_wordWidth = source.m_wordWidth;
-    target.m_reservedFloat1 = source.m_reservedFloat1;
-    target.m_gap = source.m_gap;
-    target.m_reservedFloat2 = source.m_reservedFloat2;
-    target.m_reservedFloat3 = source.m_reservedFloat3;
-    target.m_reservedFloat4 = source.m_reservedFloat4;
-    target.m_prevCenterX = source.m_prevCenterX;
-    target.m_prevCenterY = source.m_prevCenterY;
-    target.m_markHidden = source.m_markHidden;
-    target.m_markKind = source.m_markKind;
-    target.m_hasMark = source.m_hasMark;
-    target.m_markGlyph = source.m_markGlyph;
-    target.m_markX = source.m_markX;
-    target.m_markY = source.m_markY;
-    target.m_markSize = source.m_markSize;
-    target.m_markSelected = source.m_markSelected;
-    target.m_size = source.m_size;
-    target.m_selected = source.m_selected;
-    target.m_reservedInt2 = source.m_reservedInt2;
-    target.m_reservedFlag2 = source.m_reservedFlag2;
-    target.m_reservedInt3 = source.m_reservedInt3;
-    target.m_kashidaJoin = source.m_kashidaJoin;
-    target.m_changeable = source.m_changeable;
-    target.m_reservedFlag3 = source.m_reservedFlag3;
-    target.m_deleted = source.m_deleted;
-    target.m_locked = source.m_locked;
-    target.m_markDeleted = source.m_markDeleted;
-    target.m_metrics = source.m_metrics;
+    VisitCopiedMembers(target, source, [](auto& to, const auto& from) { to = from; });
+}
+
+bool SameLetter(const Letters& a, const Letters& b)
+{
+    // Equal bytes, padding included, from the first member to the end of
+    // the object but for the archive mirror, mean equal members: the common
+    // case, for letters made in a word's block.
+    const auto* aFirst = reinterpret_cast<const unsigned char*>(&a.m_connectorForm);
+    const auto* bFirst = reinterpret_cast<const unsigned char*>(&b.m_connectorForm);
+    const auto* aMirror = reinterpret_cast<const unsigned char*>(&a.m_savedMetrics);
+    const auto* aEnd = reinterpret_cast<const unsigned char*>(&a) + sizeof(Letters);
+    const std::size_t before = static_cast<std::size_t>(aMirror - aFirst);
+    const std::size_t after = static_cast<std::size_t>(aEnd - aMirror) - sizeof(GlyphMetrics);
+    if (std::memcmp(aFirst, bFirst, before) == 0
+        && std::memcmp(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after) == 0)
+        return true;
+    // Unequal bytes may be unequal padding only (letters made one by one).
+    bool same = true;
+    VisitCopiedMembers(a, b, [&same](const auto& x, const auto& y) { same &= SameBits(x, y); });
+    return same;
+}
+
+bool SameWord(const Word& a, const Word& b)
+{
+    const int count = a.m_letters.GetSize();
+    if (count != b.m_letters.GetSize())
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!SameLetter(*a.m_letters[i], *b.m_letters[i]))
+            return false;
+    return true;
 }
 
 Word* CopyWord(const Word& source)
 {
-    auto copy = std::make_unique<Word>();
-    copy->m_letters.Reserve(source.m_letters.GetSize());
-    for (const Letters* letter : source.m_letters) {
-        auto letterCopy = std::make_unique<Letters>();
-        CopyLetter(*letter, *letterCopy);
-        copy->m_letters.Add(letterCopy.get());
-        letterCopy.release();
-    }
+    auto copy = std::make_unique<Word>(source.m_letters.GetSize());
+    for (int i = 0; i < source.m_letters.GetSize(); ++i)
+        CopyLetter(*source.m_letters[i], *copy->m_letters[i]);
     return copy.release();
 }
 
@@ -72,4 +153,16 @@ void DestroyWords(CArray<Word*, Word*>& words)
     for (Word* word : words)
         delete word;
     words.RemoveAll();
+}
+
+Word* HoldWord(Word* word)
+{
+    ++word->m_holders;
+    return word;
+}
+
+void ReleaseWord(Word* word)
+{
+    if (word != nullptr && --word->m_holders == 0)
+        delete word;
 }

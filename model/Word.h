@@ -5,26 +5,66 @@
 #include "model/Letters.h"
 #include "platform/core/CArray.h"
 
+#include <cstddef>
+#include <memory>
+
 class Word : public CObject {
 public:
     Word() = default;
+    // A word of letterCount default letters, all made in one block.
+    explicit Word(int letterCount);
     ~Word() override;
 
     // Stores or loads the word record: the letter count, then each letter's
     // record. Loading appends the letters it reads (WordArchive.cpp).
     void Serialize(CArchive& ar) override;
 
+    // A letter appended with m_letters.Add(new Letters) becomes the word's
+    // own: the word deletes it. A letter belongs to the word that made or
+    // received it and is never moved to another word.
     CArray<Letters*, Letters*> m_letters;
     // The count as last stored or loaded; not carried by copies.
     int32_t m_letterCount = 0;
+
+private:
+    friend Word* HoldWord(Word* word);
+    friend void ReleaseWord(Word* word);
+
+    bool InLetterBlock(const Letters* letter) const;
+
+    // The letters made by Word(int), in one allocation.
+    std::unique_ptr<Letters[]> m_letterBlock;
+    int m_letterBlockSize = 0;
+    // Holders of a word shared between undo records (HoldWord). A word that
+    // is never shared has one: whoever made it.
+    int m_holders = 1;
 };
+
+// Bytes of one letter's record in a file (LettersArchive.cpp).
+constexpr std::size_t LetterRecordBytes = 126;
+// Bytes of the word's record in a file: its letter count, then the letters.
+std::size_t StoredWordBytes(const Word& word);
 
 // Copies every member of source into target except m_savedMetrics.
 void CopyLetter(const Letters& source, Letters& target);
+
+// Whether the two letters hold the same bits in every member that CopyLetter
+// copies, so that either may stand in for the other. Floats are compared by
+// their bits: -0 and +0 differ, and a NaN is the same as itself.
+bool SameLetter(const Letters& a, const Letters& b);
+// SameLetter for every letter, in order, and the same number of letters.
+bool SameWord(const Word& a, const Word& b);
 
 // The one deep copy of a word used everywhere (undo records, clipboard,
 // loaded words). The caller owns the result; it shares nothing with source.
 Word* CopyWord(const Word& source);
 
-// Destroys every word of the array and empties it.
+// Destroys every word of the array and empties it. The words must not be
+// shared (HoldWord).
 void DestroyWords(CArray<Word*, Word*>& words);
+
+// Sharing of unchanged words between undo records: a shared word is never
+// changed again. HoldWord adds a holder and returns the word; ReleaseWord
+// drops one and destroys the word with its last holder.
+Word* HoldWord(Word* word);
+void ReleaseWord(Word* word);

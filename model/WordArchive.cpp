@@ -5,6 +5,11 @@
 
 #include <memory>
 
+std::size_t StoredWordBytes(const Word& word)
+{
+    return sizeof(int32_t) + LetterRecordBytes * static_cast<std::size_t>(word.m_letters.GetSize());
+}
+
 void Word::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

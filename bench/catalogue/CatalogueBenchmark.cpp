@@ -1,7 +1,10 @@
 // The catalogue's one-time load at start-up: every glyph file to a drawable
 // image, the names and the outline text, as a whole and step by step, and the
-// images' parsing alone on bytes already in memory. The files are in the page
-// cache after the first iteration, so these are warm-start figures.
+// images' parsing alone on bytes already in memory. The first benchmark is
+// the load as the editor meets it, once in a fresh process (cold heap and
+// code, files in the page cache): run the program several times for it. The
+// files are in the page cache after the first iteration, so the others are
+// warm-start figures.
 #include "glyphs/GlyphCatalogue.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "platform/graphics/EmfReader.h"
@@ -15,6 +18,19 @@
 namespace {
 
 const std::filesystem::path kCurrentDirectory = std::filesystem::path(KV_METAFILES_DIR).parent_path();
+
+void LoadCatalogueOnce(benchmark::State& state)
+{
+    for (auto _ : state) {
+        GlyphCatalogue catalogue;
+        catalogue.LoadGlyphImages(kCurrentDirectory);
+        catalogue.FillGlyphNames();
+        catalogue.LoadGlyphOutlines(kCurrentDirectory);
+        benchmark::DoNotOptimize(catalogue);
+    }
+}
+// Registered first, so it runs before anything else has warmed the process.
+BENCHMARK(LoadCatalogueOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void LoadCatalogue(benchmark::State& state)
 {

@@ -1,10 +1,15 @@
 // ComposeText on a long Persian text, beside HarfBuzz shaping the same text
 // with the Nastaliq font the glyph set is made from, which is what a user of
-// a font-based editor waits for. Both report time per letter; composition
-// also reports allocations per letter.
-#include "AllocationCounter.h"
+// a font-based editor waits for. Both report time per letter.
+//
+// Composition is timed as the editor pays for it: the default allocator, a
+// view that has had its initial update (so the composed words also go into
+// an undo snapshot), and the view destroyed inside the timing. Between
+// iterations the freed memory goes back to the system, so every iteration
+// starts on a cold heap and pays its page faults.
+#include "BenchView.h"
 #include "LongPersianText.h"
-#include "engine/EngineView.h"
+#include "ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 #include <ft2build.h>
@@ -12,7 +17,7 @@
 #include <hb-ft.h>
 #include <hb.h>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -24,17 +29,6 @@ const std::u16string& Text()
     static const std::u16string text = LongPersianText(kWords);
     return text;
 }
-
-// An initialised view with no window, at the size a new view starts with.
-class BenchView : public CEngineView {
-public:
-    BenchView() { m_initialized = 1; }
-
-protected:
-    void UpdateGlyphScale() override { m_currentSize = 0.04f; }
-    void InvalidateView() override {}
-    void MarkDocumentModified() override {}
-};
 
 void SetPerLetterCounters(benchmark::State& state, int letters)
 {
@@ -48,34 +42,26 @@ void BM_ComposeText(benchmark::State& state)
 {
     const CString text(Text());
     const int letters = ComposedLetterCount(Text());
-    std::uint64_t allocations = 0;
-    std::uint64_t snapshotAllocations = 0;
+    long faults = 0;
     int words = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto view = std::make_unique<BenchView>();
+        ReturnFreedMemory();
+        const long faultsBefore = PageFaults();
         state.ResumeTiming();
 
-        const std::uint64_t before = AllocationCount();
+        std::optional<BenchView> view(std::in_place);
         view->ComposeText(text);
-        allocations += AllocationCount() - before;
         words = view->m_words.GetSize();
+        view.reset();
 
         state.PauseTiming();
-        // The share of the undo snapshot: one more, taken the same way.
-        const std::uint64_t beforeSnapshot = AllocationCount();
-        view->PushUndoSnapshot();
-        snapshotAllocations += AllocationCount() - beforeSnapshot;
-        view.reset();
+        faults += PageFaults() - faultsBefore;
         state.ResumeTiming();
     }
     SetPerLetterCounters(state, letters);
-    const double perLetter = static_cast<double>(state.iterations()) * letters;
-    // Everything ComposeText allocates: the argument's copy, the letters and
-    // words, and the undo snapshot's copy of every word and letter.
-    state.counters["allocs_per_letter"] = static_cast<double>(allocations) / perLetter;
-    state.counters["snapshot_allocs_per_letter"] = static_cast<double>(snapshotAllocations) / perLetter;
     state.counters["words"] = words;
+    state.counters["page_faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ComposeText)->Unit(benchmark::kMillisecond);
 

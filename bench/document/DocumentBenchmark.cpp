@@ -35,12 +35,10 @@ protected:
     void MarkDocumentModified() override {}
 };
 
+// What a save writes, made in memory as the save makes it.
 std::string StoreBytes(CMyDoc& doc)
 {
-    std::ostringstream out(std::ios::binary);
-    CArchive ar(out);
-    doc.Serialize(ar);
-    return out.str();
+    return doc.StoreToBytes();
 }
 
 void BM_StoreDocument(benchmark::State& state)

@@ -26,6 +26,8 @@ uint32_t LoadUint32(const unsigned char* bytes)
 
 CArchive::CArchive(std::ostream& sink) : m_mode(store), m_sink(&sink) {}
 
+CArchive::CArchive(std::string& buffer) : m_mode(store), m_buffer(&buffer) {}
+
 CArchive::CArchive(std::istream& source) : m_mode(load), m_source(&source) {}
 
 std::ostream& CArchive::Sink() const
@@ -50,12 +52,18 @@ bool CArchive::IsAtEnd() const
 
 void CArchive::Flush()
 {
+    if (m_buffer)
+        return;
     if (!Sink().flush())
         throw CFileException("the data could not be written");
 }
 
 void CArchive::WriteBytes(const unsigned char* bytes, int count)
 {
+    if (m_buffer) {
+        m_buffer->append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(count));
+        return;
+    }
     if (!Sink().write(reinterpret_cast<const char*>(bytes), count))
         throw CFileException("the data could not be written");
 }

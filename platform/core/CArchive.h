@@ -8,6 +8,7 @@
 // the order of items.
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 class CArchive {
 public:
@@ -16,6 +17,9 @@ public:
     // A storing archive writing to sink. A write the stream refuses throws
     // CFileException.
     explicit CArchive(std::ostream& sink);
+    // A storing archive appending to buffer in memory; it never fails but
+    // for lack of memory (std::bad_alloc).
+    explicit CArchive(std::string& buffer);
     // A loading archive reading from source. Reading an item that the
     // source does not hold whole throws CArchiveException; the bytes of the
     // cut item are consumed.
@@ -31,7 +35,7 @@ public:
     bool IsAtEnd() const;
 
     // Storing only: pushes what the stream buffers to its destination;
-    // throws CFileException when that fails.
+    // throws CFileException when that fails. Nothing to do for a buffer.
     void Flush();
 
     CArchive& operator<<(int32_t value);
@@ -49,5 +53,6 @@ private:
 
     Mode m_mode;
     std::ostream* m_sink = nullptr;
+    std::string* m_buffer = nullptr;
     std::istream* m_source = nullptr;
 };

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -90,11 +89,7 @@ bool CDocument::OnSaveDocument(const CString& path)
     try {
         // The whole file is made in memory first: nothing touches the disk
         // until Serialize has succeeded.
-        std::ostringstream bytes(std::ios::binary);
-        CArchive ar(bytes);
-        Serialize(ar);
-        ar.Flush();
-        ReplaceFileContent(path.ToUtf8(), bytes.view());
+        ReplaceFileContent(path.ToUtf8(), StoreToBytes());
     } catch (const CException& error) {
         ReportError(CString(u"Could not save ") + Quoted(path) + CString(u": ") + Reason(error.what()) +
                     CString(u". The previous file, if any, is unchanged."));
@@ -106,6 +101,15 @@ bool CDocument::OnSaveDocument(const CString& path)
     }
     m_modified = false;
     return true;
+}
+
+std::string CDocument::StoreToBytes()
+{
+    std::string bytes;
+    bytes.reserve(StoredSize());
+    CArchive ar(bytes);
+    Serialize(ar);
+    return bytes;
 }
 
 bool CDocument::SaveModified()

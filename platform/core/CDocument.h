@@ -9,6 +9,9 @@
 #include "platform/core/CString.h"
 #include "platform/core/DocumentPrompts.h"
 
+#include <cstddef>
+#include <string>
+
 class CDocument : public CObject {
 public:
     CDocument() = default;
@@ -43,6 +46,9 @@ public:
     // leaves the modified flag set. Clears the modified flag on success.
     // Does not change the document's path.
     virtual bool OnSaveDocument(const CString& path);
+    // The whole file in memory, through Serialize, in a buffer made once at
+    // StoredSize(). Throws what Serialize throws.
+    std::string StoreToBytes();
 
     // Before the document closes: when it is modified, asks whether to save
     // it and saves on Yes. True when the document may close; false on
@@ -57,6 +63,10 @@ protected:
     // The save on the close road: saves where the user expects, asking for a
     // path when the document has none. True when the document was written.
     virtual bool DoFileSave() = 0;
+
+    // The exact size of the file Serialize would store now, for the buffer
+    // of StoreToBytes; 0 when unknown (the buffer then grows as it fills).
+    virtual std::size_t StoredSize() const { return 0; }
 
     // Reports through the prompts, if any.
     void ReportError(const CString& message) const;

@@ -90,6 +90,10 @@ TEST(SnapshotOutOfMemory, StacksAndWordsStayAsTheyWere)
         view.PushUndoSnapshot();
     }
     view.OnUndo(); // something on the redo stack for the push to drop
+    // Every word changed in place, as an edit leaves them: the push must copy
+    // them all, and undo and redo must then copy them back.
+    for (Word* word : view.m_words)
+        word->m_letters[0]->m_x += 0.5f;
 
     EXPECT_GT(FailEachAllocationOf(view, [&] { view.PushUndoSnapshot(); }), 5);
     EXPECT_GT(FailEachAllocationOf(view, [&] { view.OnUndo(); }), 5);

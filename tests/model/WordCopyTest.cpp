@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -174,4 +175,72 @@ TEST(WordCopy, EmptyWordCopiesToEmptyWord)
     const Word empty;
     const std::unique_ptr<Word> copy(CopyWord(empty));
     EXPECT_TRUE(copy->m_letters.IsEmpty());
+}
+
+// SameLetter decides whether an undo record may share a word instead of
+// copying it: any member a copy carries must count, the archive mirror must
+// not, and floats count by their bits so that a shared word restores the
+// exact values.
+TEST(WordCopy, SameLetterSeesEveryCopiedChangeAndOnlyThose)
+{
+    Letters source;
+    FillDistinct(source, 1);
+    source.m_wordWidth = 0.0f;
+    struct Case {
+        const char* name;
+        void (*change)(Letters&);
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing", [](Letters&) {}, true},
+        {"archive mirror only", [](Letters& l) { l.m_savedMetrics.width = -3; }, true},
+        {"first member", [](Letters& l) { l.m_connectorForm = false; }, false},
+        {"selection", [](Letters& l) { l.m_selected = false; }, false},
+        {"position", [](Letters& l) { l.m_x += 1; }, false},
+        {"re-lay scratch, not stored", [](Letters& l) { l.m_prevCenterY = 0; }, false},
+        {"last metric", [](Letters& l) { l.m_metrics.exitDy = 0; }, false},
+        {"-0 for +0", [](Letters& l) { l.m_wordWidth = -0.0f; }, false},
+    };
+    for (const Case& c : cases) {
+        Letters copy;
+        CopyLetter(source, copy);
+        Letters changed;
+        CopyLetter(source, changed);
+        c.change(changed);
+        EXPECT_EQ(SameLetter(copy, changed), c.same) << c.name;
+    }
+
+    Letters nan;
+    nan.m_x = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(SameLetter(nan, nan)); // the same bits, though NaN != NaN
+}
+
+TEST(WordCopy, SameWordComparesLetterCountAndEveryLetter)
+{
+    const auto source = MakeWord(3);
+    const std::unique_ptr<Word> copy(CopyWord(*source));
+    EXPECT_TRUE(SameWord(*source, *copy));
+    copy->m_letters[2]->m_locked = false;
+    EXPECT_FALSE(SameWord(*source, *copy));
+    const auto shorter = MakeWord(2);
+    EXPECT_FALSE(SameWord(*source, *shorter));
+    EXPECT_FALSE(SameWord(*shorter, *source));
+}
+
+// A word made with its letters in one block may still receive letters one by
+// one; it deletes those and only those (the sanitizer build reports a double
+// or missing free here).
+TEST(WordCopy, BlockLettersAndAddedLettersAreBothOwned)
+{
+    auto word = std::make_unique<Word>(2);
+    ASSERT_EQ(word->m_letters.GetSize(), 2);
+    EXPECT_EQ(word->m_letters[0]->m_glyph, GlyphIdNone); // member defaults
+    EXPECT_TRUE(word->m_letters[1]->m_prevConnectorFree);
+    auto* added = new Letters;
+    added->m_code = 0x0628;
+    word->m_letters.Add(added);
+    const std::unique_ptr<Word> copy(CopyWord(*word));
+    EXPECT_TRUE(SameWord(*word, *copy));
+    word.reset();
+    EXPECT_EQ(copy->m_letters[2]->m_code, 0x0628);
 }

@@ -4,6 +4,7 @@
 #include "app/ChildFrame.h"
 #include "app/MyDocCommands.h"
 #include "frame/MainFrame.h"
+#include "frame/SettingsSection.h"
 #include "model/MyDoc.h"
 #include "platform/ui/CContextMenuManager.h"
 #include "platform/ui/CDocTemplate.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString kSettingsSection = QStringLiteral("qrv");
 const QString kLaunchCount = QStringLiteral("launch_count");
 
 std::unique_ptr<CMultiDocTemplate> MakeDocumentTemplate()
@@ -53,7 +53,7 @@ bool CMyApp::InitInstance()
 
     AddDocTemplate(MakeDocumentTemplate());
 
-    auto mainFrame = std::make_unique<CMainFrame>();
+    auto mainFrame = std::make_unique<CMainFrame>(m_appLook);
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return false;
     CMainFrame* frame = mainFrame.release();

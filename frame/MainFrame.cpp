@@ -1,12 +1,13 @@
 #include "frame/MainFrame.h"
 
-#include "app/MyApp.h"
 #include "frame/CustomizeDialog.h"
 #include "frame/PaletteBars.h"
+#include "frame/SettingsSection.h"
 #include "frame/SizeCombo.h"
 #include "frame/VisualLooks.h"
 #include "frame/WindowsDialog.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWinAppEx.h"
 #include "platform/ui/Resources.h"
 #include "res/ResourceIds.h"
 #include "res/ToolbarImages.h"
@@ -23,13 +24,6 @@ constexpr unsigned AFX_IDW_TOOLBAR = 0xE800;
 constexpr unsigned kCustomizeFlags = AFX_CUSTOMIZE_MENU_SHADOWS | AFX_CUSTOMIZE_TEXT_LABELS |
                                      AFX_CUSTOMIZE_MENU_ANIMATIONS | AFX_CUSTOMIZE_NOHELP;
 const QString kApplicationLook = QStringLiteral("ApplicationLook");
-const QString kSettingsSection = QStringLiteral("qrv");
-
-// The look lives in the application object, which is always a CMyApp.
-CMyApp* TheApp()
-{
-    return static_cast<CMyApp*>(AfxGetApp());
-}
 
 // Restores the cursor however the work ends.
 class WaitCursor {
@@ -42,11 +36,13 @@ public:
 
 } // namespace
 
-CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
+CMainFrame::CMainFrame(unsigned& appLook)
+    : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this)), m_appLook(appLook)
 {
     AfxSetToolBarResources(ToolBarTable());
-    if (CMyApp* app = TheApp())
-        app->m_appLook = static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008));
+    const CWinAppEx* app = AfxGetApp();
+    m_appLook = app ? static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008))
+                    : ID_VIEW_APPLOOK_VS_2008;
     MessageMap()
         .OnCommand(ID_WINDOW_MANAGER, this, &CMainFrame::OnWindowManager)
         .OnCommand(ID_VIEW_CUSTOMIZE, this, &CMainFrame::OnViewCustomize)
@@ -86,8 +82,7 @@ int CMainFrame::OnCreate()
 {
     if (CMDIFrameWndEx::OnCreate() == -1)
         return -1;
-    if (CMyApp* app = TheApp())
-        OnApplicationLook(app->m_appLook);
+    OnApplicationLook(m_appLook);
 
     CMDITabInfo tabs;
     tabs.m_style = CMFCTabCtrl::STYLE_3D_ONENOTE;
@@ -124,7 +119,7 @@ void CMainFrame::LoadGlyphCatalogue()
     m_glyphCatalogue.FillGlyphNames();
     m_glyphCatalogue.LoadGlyphOutlines(currentDirectory);
     SetPaletteImages(m_glyphCatalogue);
-    if (CMyApp* app = TheApp()) {
+    if (const CWinAppEx* app = AfxGetApp()) {
         m_firstLaunchWidth = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), 1);
         m_firstLaunchHeight = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), 1);
     }
@@ -163,19 +158,16 @@ long CMainFrame::OnToolbarReset(unsigned resourceId, long)
 void CMainFrame::OnApplicationLook(unsigned id)
 {
     const WaitCursor wait;
-    CMyApp* app = TheApp();
-    if (app)
-        app->m_appLook = id;
+    m_appLook = id;
     ApplyVisualLook(ChooseVisualLook(id), *this);
     update();
-    if (app)
+    if (CWinAppEx* app = AfxGetApp())
         app->WriteInt(kApplicationLook, static_cast<int>(id));
 }
 
 void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI)
 {
-    const CMyApp* app = TheApp();
-    pCmdUI->SetRadio(app && pCmdUI->m_nID == app->m_appLook);
+    pCmdUI->SetRadio(pCmdUI->m_nID == m_appLook);
 }
 
 CMFCToolBarComboBoxButton* CMainFrame::FindSizeCombo()

@@ -17,9 +17,10 @@ class CMFCToolBarComboBoxButton;
 
 class CMainFrame : public CMDIFrameWndEx, public CToolBarOwner {
 public:
-    // Reads the stored look into the application's m_appLook. The
-    // application object must be a CMyApp.
-    CMainFrame();
+    // Reads the stored look into appLook, the application's current look,
+    // and keeps it there while the look changes; appLook must outlive the
+    // frame.
+    explicit CMainFrame(unsigned& appLook);
     // Destroys the clipboard's words: the frame owns them.
     ~CMainFrame() override;
 
@@ -64,6 +65,7 @@ protected:
 private:
     void LoadGlyphCatalogue();
 
+    unsigned& m_appLook; // command id (205 to 219) of the current look
     GlyphCatalogue m_glyphCatalogue;
     bool m_created = false; // OnCreate ran to its end
 };

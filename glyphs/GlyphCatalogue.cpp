@@ -2,6 +2,7 @@
 
 #include "glyphs/stems/GlyphStems.h"
 
+#include <algorithm>
 #include <fstream>
 
 std::filesystem::path GlyphCatalogue::GlyphFolder(const std::filesystem::path& currentDirectory)
@@ -11,9 +12,16 @@ std::filesystem::path GlyphCatalogue::GlyphFolder(const std::filesystem::path& c
 
 void GlyphCatalogue::LoadGlyphImages(const std::filesystem::path& currentDirectory)
 {
-    const std::filesystem::path folder = GlyphFolder(currentDirectory);
+    m_folder = GlyphFolder(currentDirectory);
     for (const GlyphStemEntry& glyph : AllGlyphStems())
-        m_glyphImages.try_emplace(glyph.id, folder / (std::string(glyph.stem) + ".emf"));
+        m_glyphImages.try_emplace(glyph.id, m_folder / (std::string(glyph.stem) + ".emf"));
+}
+
+int GlyphCatalogue::LoadedImageCount() const
+{
+    return static_cast<int>(std::ranges::count_if(m_glyphImages, [](const auto& entry) {
+        return entry.second.GetLastStatus() == ImageStatus::Ok;
+    }));
 }
 
 void GlyphCatalogue::FillGlyphNames()

@@ -121,6 +121,9 @@ QPalette PaletteOf(const Appearance& look)
     palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
     palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText(Qt::black, look.base));
+    // The etched shadow under disabled menu text takes the menu's own colour,
+    // so it does not thicken the faded text in a dark look.
+    palette.setColor(QPalette::Disabled, QPalette::Light, look.base);
     return palette;
 }
 

@@ -4,10 +4,12 @@
 #include "app/ChildFrame.h"
 #include "app/MyDocCommands.h"
 #include "frame/MainFrame.h"
+#include "frame/SettingsSection.h"
 #include "model/MyDoc.h"
 #include "platform/ui/CContextMenuManager.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "res/ApplicationResources.h"
 #include "res/ResourceIds.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-const QString kSettingsSection = QStringLiteral("qrv");
 const QString kLaunchCount = QStringLiteral("launch_count");
 
 std::unique_ptr<CMultiDocTemplate> MakeDocumentTemplate()
@@ -30,6 +31,20 @@ std::unique_ptr<CMultiDocTemplate> MakeDocumentTemplate()
         return std::make_unique<CMyDocCommands>(static_cast<CMyDoc&>(document), frame);
     };
     return std::make_unique<CMultiDocTemplate>(IDR_DOCUMENT_TYPE, std::move(classes));
+}
+
+// Says so, naming the folder, when the catalogue found no glyph picture:
+// the palettes and the pages would otherwise stay empty without a word.
+void ReportMissingGlyphs(const GlyphCatalogue& catalogue)
+{
+    if (catalogue.LoadedImageCount() > 0)
+        return;
+    const QString folder = QString::fromStdString(catalogue.Folder().string());
+    AfxMessageBox(QStringLiteral("No glyph pictures were found in the glyph folder\n%1\n\n"
+                                 "The palettes and the pages stay empty. Start the editor in the folder "
+                                 "that holds the MetaFiles folder.")
+                      .arg(folder),
+                  MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -53,7 +68,7 @@ bool CMyApp::InitInstance()
 
     AddDocTemplate(MakeDocumentTemplate());
 
-    auto mainFrame = std::make_unique<CMainFrame>();
+    auto mainFrame = std::make_unique<CMainFrame>(m_appLook);
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE))
         return false;
     CMainFrame* frame = mainFrame.release();
@@ -73,6 +88,7 @@ bool CMyApp::InitInstance()
         return false;
 
     frame->ShowMaximized();
+    ReportMissingGlyphs(frame->GetGlyphCatalogue());
     return true;
 }
 

@@ -28,6 +28,22 @@ function(kv_fuzz name source)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600 LABELS fuzz)
 endfunction()
 
+# The headers every test file parses, compiled once per test program:
+# GoogleTest always, and the common Qt Core and Gui headers unless the program
+# links only
+# the window-free libraries (or none of ours).
+set(KV_WINDOW_FREE_LIBRARIES kv_platform_core kv_model kv_engine kv_glyph_stems)
+function(kv_test_precompiled_headers name)
+  set(headers <gtest/gtest.h> <string> <vector> <memory> <functional>)
+  foreach(library IN LISTS ARGN)
+    if(library MATCHES "^(Qt6::|kv_)" AND NOT library IN_LIST KV_WINDOW_FREE_LIBRARIES)
+      list(APPEND headers <QString> <QObject> <QImage> <QPainter> <QPainterPath>)
+      break()
+    endif()
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 # kv_test(<name> [LINK <libs>...] [ENV <VAR=value>...])
 # One GoogleTest program from every .cpp in the calling folder.
 function(kv_test name)
@@ -36,6 +52,7 @@ function(kv_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  kv_test_precompiled_headers(${name} ${ARG_LINK})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   if(ARG_ENV)
     # The discovery script splits a list-valued property, so the environment

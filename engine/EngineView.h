@@ -100,18 +100,6 @@ public:
     bool IsSaved() const override { return m_saved; }
     void SetSaved(bool saved) override { m_saved = saved; }
 
-    // The previous letter's connecting form before a follower of each class;
-    // pure lookups by the previous letter's code, position and kashida flag.
-    static int ConnectorGlyphAlef(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphHe(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphMh(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphMimAngle(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphMimCircle(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphNoon(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphYaLong(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphYa(int code, int positionClass, bool afterKashida);
-    static int ConnectorGlyphSad(int code, int positionClass, bool afterKashida);
-
     // The glyph the letter after (wordIndex, letterIndex) takes from their
     // joining; -1 when there is none. Read only.
     int NextLetterJoinGlyph(int wordIndex, int letterIndex) const;

@@ -1,17 +1,18 @@
 #include "frame/MainFrame.h"
 
-#include "app/MyApp.h"
 #include "export/ExportSettings.h"
 #include "export/ExportSize.h"
 #include "frame/CustomizeDialog.h"
 #include "frame/HelpDocument.h"
 #include "frame/ExportQualityDlg.h"
 #include "frame/PaletteBars.h"
+#include "frame/SettingsSection.h"
 #include "frame/SizeCombo.h"
 #include "frame/VisualLooks.h"
 #include "frame/WindowsDialog.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/CWinAppEx.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WaitCursor.h"
 #include "res/ResourceIds.h"
@@ -29,21 +30,16 @@ constexpr unsigned AFX_IDW_TOOLBAR = 0xE800;
 constexpr unsigned kCustomizeFlags = AFX_CUSTOMIZE_MENU_SHADOWS | AFX_CUSTOMIZE_TEXT_LABELS |
                                      AFX_CUSTOMIZE_MENU_ANIMATIONS | AFX_CUSTOMIZE_NOHELP;
 const QString kApplicationLook = QStringLiteral("ApplicationLook");
-const QString kSettingsSection = QStringLiteral("qrv");
-
-// The look lives in the application object, which is always a CMyApp.
-CMyApp* TheApp()
-{
-    return static_cast<CMyApp*>(AfxGetApp());
-}
 
 } // namespace
 
-CMainFrame::CMainFrame() : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this))
+CMainFrame::CMainFrame(unsigned& appLook)
+    : CToolBarOwner(static_cast<CMDIFrameWndEx&>(*this)), m_appLook(appLook)
 {
     AfxSetToolBarResources(ToolBarTable());
-    if (CMyApp* app = TheApp())
-        app->m_appLook = static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008));
+    const CWinAppEx* app = AfxGetApp();
+    m_appLook = app ? static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008))
+                    : ID_VIEW_APPLOOK_VS_2008;
     MessageMap()
         .OnCommand(ID_WINDOW_MANAGER, this, &CMainFrame::OnWindowManager)
         .OnCommand(ID_VIEW_CUSTOMIZE, this, &CMainFrame::OnViewCustomize)
@@ -95,8 +91,7 @@ int CMainFrame::OnCreate()
 {
     if (CMDIFrameWndEx::OnCreate() == -1)
         return -1;
-    if (CMyApp* app = TheApp())
-        OnApplicationLook(app->m_appLook);
+    OnApplicationLook(m_appLook);
 
     CMDITabInfo tabs;
     tabs.m_style = CMFCTabCtrl::STYLE_3D_ONENOTE;
@@ -134,7 +129,7 @@ void CMainFrame::LoadGlyphCatalogue()
     m_glyphCatalogue.FillGlyphNames();
     m_glyphCatalogue.LoadGlyphOutlines(currentDirectory);
     SetPaletteImages(m_glyphCatalogue);
-    if (CMyApp* app = TheApp()) {
+    if (const CWinAppEx* app = AfxGetApp()) {
         m_firstLaunchWidth = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), 1);
         m_firstLaunchHeight = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), 1);
     }
@@ -173,19 +168,16 @@ long CMainFrame::OnToolbarReset(unsigned resourceId, long)
 void CMainFrame::OnApplicationLook(unsigned id)
 {
     const CWaitCursor wait;
-    CMyApp* app = TheApp();
-    if (app)
-        app->m_appLook = id;
+    m_appLook = id;
     ApplyVisualLook(ChooseVisualLook(id), *this);
     update();
-    if (app)
+    if (CWinAppEx* app = AfxGetApp())
         app->WriteInt(kApplicationLook, static_cast<int>(id));
 }
 
 void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI)
 {
-    const CMyApp* app = TheApp();
-    pCmdUI->SetRadio(app && pCmdUI->m_nID == app->m_appLook);
+    pCmdUI->SetRadio(pCmdUI->m_nID == m_appLook);
 }
 
 void CMainFrame::OnPdfHelp()
@@ -226,7 +218,7 @@ void CMainFrame::OnExportQuality()
     CWinAppEx* app = AfxGetApp();
     if (!app)
         return;
-    const QString section = QString::fromLatin1(kExportSettingsSection);
+    const QString section = kSettingsSection;
     const QString entry = QString::fromLatin1(kExportQualityEntry);
     Eprt_Qualty_Dlg dialog;
     dialog.m_quality = app->GetProfileInt(section, entry, kDefaultExportQuality);

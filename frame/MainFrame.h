@@ -20,9 +20,10 @@ class CMFCToolBarComboBoxButton;
 
 class CMainFrame : public CMDIFrameWndEx, public CToolBarOwner {
 public:
-    // Reads the stored look into the application's m_appLook. The
-    // application object must be a CMyApp.
-    CMainFrame();
+    // Reads the stored look into appLook, the application's current look,
+    // and keeps it there while the look changes; appLook must outlive the
+    // frame.
+    explicit CMainFrame(unsigned& appLook);
     // Destroys the clipboard's words: the frame owns them.
     ~CMainFrame() override;
 
@@ -87,6 +88,7 @@ protected:
 private:
     void LoadGlyphCatalogue();
 
+    unsigned& m_appLook; // command id (205 to 219) of the current look
     GlyphCatalogue m_glyphCatalogue;
     // The current folder when the catalogue was loaded: the glyph folder's
     // parent, where the user guide lies too.

@@ -94,6 +94,14 @@ const Appearance& AppearanceOf(VisualManager manager, Office2007Style style)
     return kBlue;
 }
 
+// Text on a disabled item: halfway from the text colour to the background
+// it stands on, so it reads as faded in light and dark looks alike.
+QColor DisabledText(const QColor& text, const QColor& background)
+{
+    return QColor((text.red() + background.red()) / 2, (text.green() + background.green()) / 2,
+                  (text.blue() + background.blue()) / 2);
+}
+
 QPalette PaletteOf(const Appearance& look)
 {
     QPalette palette(look.window);
@@ -108,6 +116,14 @@ QPalette PaletteOf(const Appearance& look)
     palette.setColor(QPalette::Dark, look.workspace);
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, Qt::black);
+    // Set last: setColor above sets every colour group, the disabled one too.
+    const QColor disabledText = DisabledText(look.text, look.window);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, DisabledText(Qt::black, look.base));
+    // The etched shadow under disabled menu text takes the menu's own colour,
+    // so it does not thicken the faded text in a dark look.
+    palette.setColor(QPalette::Disabled, QPalette::Light, look.base);
     return palette;
 }
 
@@ -119,6 +135,7 @@ QString StyleSheetOf(const Appearance& look, bool threeDTabs)
                         " color: %5; border-bottom: 1px solid %3; }"
                         "QMenuBar::item { padding: 3px 8px; background: transparent; }"
                         "QMenuBar::item:selected { background: %4; border: 1px solid %6; border-radius: %8px; color: black; }"
+                        "QMenuBar::item:disabled { color: %10; }"
                         "QToolBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);"
                         " border: 1px solid %3; border-radius: %8px; spacing: 1px; padding: 1px; }"
                         "QToolBar::separator { background: %3; width: 1px; margin: 4px 3px; }"
@@ -130,7 +147,8 @@ QString StyleSheetOf(const Appearance& look, bool threeDTabs)
                         " border-top-right-radius: %8px; }"
                         "QTabBar::tab:selected { background: %9; color: black; }")
                         .arg(c(look.barTop), c(look.barBottom), c(look.barBorder), c(look.hover), c(look.text),
-                             c(look.hoverBorder), c(look.checked), QString::number(look.radius), c(look.base));
+                             c(look.hoverBorder), c(look.checked), QString::number(look.radius), c(look.base))
+                        .arg(c(DisabledText(look.text, look.barBottom)));
     if (threeDTabs)
         sheet += QStringLiteral("QTabBar::tab { border-width: 2px; border-style: outset; }");
     return sheet;

@@ -19,13 +19,13 @@ void GlyphCatalogue::LoadGlyphImages(const std::filesystem::path& currentDirecto
 {
     // The files are read and parsed on a few threads, each into its own
     // slots; the map is filled on this thread afterwards.
-    const std::filesystem::path folder = GlyphFolder(currentDirectory);
+    m_folder = GlyphFolder(currentDirectory);
     const auto& glyphs = AllGlyphStems();
     const std::size_t count = std::size(glyphs);
     std::vector<std::optional<CImage>> images(count);
     const auto loadEvery = [&](std::size_t first, std::size_t step) {
         for (std::size_t i = first; i < count; i += step)
-            images[i].emplace(folder / (std::string(glyphs[i].stem) + ".emf"));
+            images[i].emplace(m_folder / (std::string(glyphs[i].stem) + ".emf"));
     };
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     {
@@ -37,6 +37,13 @@ void GlyphCatalogue::LoadGlyphImages(const std::filesystem::path& currentDirecto
     m_glyphImages.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         m_glyphImages.try_emplace(glyphs[i].id, std::move(*images[i]));
+}
+
+int GlyphCatalogue::LoadedImageCount() const
+{
+    return static_cast<int>(std::ranges::count_if(m_glyphImages, [](const auto& entry) {
+        return entry.second.GetLastStatus() == ImageStatus::Ok;
+    }));
 }
 
 void GlyphCatalogue::FillGlyphNames()

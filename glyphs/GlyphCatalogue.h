@@ -26,6 +26,9 @@ public:
 
     // Whether LoadGlyphImages has run; the loading steps run only before.
     bool HasImages() const { return !m_glyphImages.empty(); }
+    // The folder LoadGlyphImages read, and how many pictures it loaded.
+    const std::filesystem::path& Folder() const { return m_folder; }
+    int LoadedImageCount() const;
 
     // The glyph's picture, or nullptr for an id without a glyph. An image
     // whose file failed to load is returned too; it draws nothing.
@@ -35,6 +38,7 @@ public:
     const std::string& GlyphOutlines() const { return m_glyphOutlines; }
 
 private:
+    std::filesystem::path m_folder;
     std::unordered_map<int, CImage> m_glyphImages;
     std::unordered_map<int, std::string> m_glyphNames;
     std::string m_glyphOutlines;

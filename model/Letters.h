@@ -1,8 +1,10 @@
 #pragma once
 // One placed glyph: a letter of a written word, or one palette item.
 // Public data read and written directly by the engine and the view. There is
-// no copy operation: copies are made member by member by CopyLetter (Word.h).
-// Members stay in this order; it is the order the file items are numbered by.
+// no copy operation: copies are made member by member by CopyLetter (Word.h),
+// which every new member must join (a byte-by-byte test fails otherwise).
+// The file's item order is the list in LettersArchive.cpp, not this
+// declaration order.
 #include "model/GlyphIds.h"
 #include "model/GlyphMetrics.h"
 #include "platform/core/CObject.h"

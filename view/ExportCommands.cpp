@@ -9,6 +9,7 @@
 #include "export/PngExport.h"
 #include "export/SvgExport.h"
 #include "frame/MainFrame.h"
+#include "frame/SettingsSection.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinAppEx.h"
 #include "platform/ui/FileDialog.h"
@@ -23,7 +24,7 @@ namespace {
 int StoredQuality()
 {
     CWinAppEx* app = AfxGetApp();
-    return app ? app->GetProfileInt(QString::fromLatin1(kExportSettingsSection),
+    return app ? app->GetProfileInt(kSettingsSection,
                                     QString::fromLatin1(kExportQualityEntry), kDefaultExportQuality)
                : kDefaultExportQuality;
 }
@@ -31,7 +32,7 @@ int StoredQuality()
 std::filesystem::path ExportFolder()
 {
     CWinAppEx* app = AfxGetApp();
-    const QString moved = app ? app->GetProfileString(QString::fromLatin1(kExportSettingsSection),
+    const QString moved = app ? app->GetProfileString(kSettingsSection,
                                                       QString::fromLatin1(kExportFolderEntry))
                               : QString();
     return moved.isEmpty() ? DefaultExportFolder() : std::filesystem::path(moved.toStdString());

@@ -2,6 +2,7 @@
 
 #include "engine/GlyphMetricsTable.h"
 #include "frame/MainFrame.h"
+#include "frame/SettingsSection.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinAppEx.h"
 
@@ -76,8 +77,8 @@ void CMyView::SizePageAtFirstPaints(CMainFrame* frame)
     if (m_firstPaintCountdown != 1 || !frame)
         return;
     if (CWinAppEx* app = AfxGetApp()) {
-        app->WriteProfileInt(QStringLiteral("qrv"), QStringLiteral("first_launch_width"), width);
-        app->WriteProfileInt(QStringLiteral("qrv"), QStringLiteral("first_launch_height"), height);
+        app->WriteProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), width);
+        app->WriteProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), height);
     }
     frame->m_firstLaunchWidth = width;
     frame->m_firstLaunchHeight = height;

@@ -31,7 +31,7 @@ public:
     {
         if (index < 0 || index > GetSize())
             throw CInvalidArgException();
-        m_items.insert(m_items.begin() + index, value);
+        m_items.emplace(m_items.begin() + index, value);
     }
     void RemoveAt(int index, int count = 1)
     {

@@ -2,57 +2,12 @@
 
 #include "platform/graphics/EmfReaderBytes.h"
 #include "platform/graphics/EmfReaderDevice.h"
+#include "platform/graphics/EmfRecordTypes.h"
 
 #include <cmath>
 
 namespace {
 
-enum RecordType : std::uint32_t {
-    RecordHeader = 1,
-    RecordPolyBezier = 2,
-    RecordPolygon = 3,
-    RecordPolyline = 4,
-    RecordPolyBezierTo = 5,
-    RecordPolylineTo = 6,
-    RecordPolyPolyline = 7,
-    RecordPolyPolygon = 8,
-    RecordSetWindowExtEx = 9,
-    RecordSetWindowOrgEx = 10,
-    RecordSetViewportExtEx = 11,
-    RecordSetViewportOrgEx = 12,
-    RecordEof = 14,
-    RecordSetMapMode = 17,
-    RecordSetPolyFillMode = 19,
-    RecordMoveToEx = 27,
-    RecordScaleViewportExtEx = 31,
-    RecordScaleWindowExtEx = 32,
-    RecordSaveDC = 33,
-    RecordRestoreDC = 34,
-    RecordSetWorldTransform = 35,
-    RecordModifyWorldTransform = 36,
-    RecordSelectObject = 37,
-    RecordCreatePen = 38,
-    RecordCreateBrushIndirect = 39,
-    RecordDeleteObject = 40,
-    RecordLineTo = 54,
-    RecordBeginPath = 59,
-    RecordEndPath = 60,
-    RecordCloseFigure = 61,
-    RecordFillPath = 62,
-    RecordStrokeAndFillPath = 63,
-    RecordStrokePath = 64,
-    RecordAbortPath = 68,
-    RecordPolyBezier16 = 85,
-    RecordPolygon16 = 86,
-    RecordPolyline16 = 87,
-    RecordPolyBezierTo16 = 88,
-    RecordPolylineTo16 = 89,
-    RecordPolyPolyline16 = 90,
-    RecordPolyPolygon16 = 91,
-    RecordExtCreatePen = 95,
-};
-
-constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr std::size_t kRecordPrefix = 8;         // type and size
 constexpr std::size_t kBoundsSize = 16;          // the rclBounds most drawing records start with
 constexpr std::size_t kHeaderMinimum = 88;
@@ -90,7 +45,7 @@ Header ReadHeader(EmfRecordBytes r)
     r.Seek(kRecordPrefix);
     const Rect32 bounds = ReadRect(r);
     const Rect32 frame = ReadRect(r);
-    if (r.U32() != kSignature)
+    if (r.U32() != EmfSignature)
         throw EmfFormatError("not an enhanced metafile");
     r.Seek(72);
     const double deviceX = r.I32();

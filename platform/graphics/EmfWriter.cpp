@@ -1,5 +1,7 @@
 #include "platform/graphics/EmfWriter.h"
 
+#include "platform/graphics/EmfRecordTypes.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -7,23 +9,6 @@
 
 namespace {
 
-enum : std::uint32_t {
-    EMR_HEADER = 1,
-    EMR_POLYBEZIERTO = 5,
-    EMR_POLYLINETO = 6,
-    EMR_EOF = 14,
-    EMR_SETPOLYFILLMODE = 19,
-    EMR_MOVETOEX = 27,
-    EMR_SELECTOBJECT = 37,
-    EMR_CREATEBRUSHINDIRECT = 39,
-    EMR_DELETEOBJECT = 40,
-    EMR_BEGINPATH = 59,
-    EMR_ENDPATH = 60,
-    EMR_CLOSEFIGURE = 61,
-    EMR_FILLPATH = 62,
-};
-
-constexpr std::uint32_t kSignature = 0x464D4520; // " EMF"
 constexpr std::uint32_t kVersion = 0x00010000;
 constexpr std::uint32_t kHeaderSize = 108;       // with both header extensions
 constexpr std::uint32_t kWinding = 2;
@@ -97,11 +82,11 @@ void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame, std::u16strin
     m_records = 0;
     m_hasBrush = false;
     const std::size_t start = m_bytes.size();
-    Put32(EMR_HEADER);
+    Put32(RecordHeader);
     Put32(kHeaderSize);
     PutRect(bounds);
     PutRect(frame);
-    Put32(kSignature);
+    Put32(EmfSignature);
     Put32(kVersion);
     Put32(0); // total bytes, patched by End
     Put32(0); // records, patched by End
@@ -132,7 +117,7 @@ void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame, std::u16strin
     }
     PatchRecordSize(start);
     ++m_records;
-    Record(EMR_SETPOLYFILLMODE, {kWinding});
+    Record(RecordSetPolyFillMode, {kWinding});
 }
 
 void EmfWriter::SetBrushColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
@@ -140,10 +125,10 @@ void EmfWriter::SetBrushColor(std::uint8_t red, std::uint8_t green, std::uint8_t
     if (m_bytes.empty())
         return;
     if (m_hasBrush)
-        Record(EMR_DELETEOBJECT, {kBrushHandle});
+        Record(RecordDeleteObject, {kBrushHandle});
     const std::uint32_t colorRef = red | (green << 8) | (static_cast<std::uint32_t>(blue) << 16);
-    Record(EMR_CREATEBRUSHINDIRECT, {kBrushHandle, kSolidBrush, colorRef, 0});
-    Record(EMR_SELECTOBJECT, {kBrushHandle});
+    Record(RecordCreateBrushIndirect, {kBrushHandle, kSolidBrush, colorRef, 0});
+    Record(RecordSelectObject, {kBrushHandle});
     m_hasBrush = true;
 }
 
@@ -182,7 +167,7 @@ void EmfWriter::FillPath(const EmfPath& path)
         box.right = std::max(box.right, p.x);
         box.bottom = std::max(box.bottom, p.y);
     }
-    Record(EMR_BEGINPATH, {});
+    Record(RecordBeginPath, {});
     // Runs of lines and of curves each go into one record.
     std::size_t point = 0;
     const auto& commands = path.m_commands;
@@ -190,12 +175,12 @@ void EmfWriter::FillPath(const EmfPath& path)
         switch (commands[i]) {
         case EmfPath::Command::Move: {
             const EmfPoint p = path.m_points[point++];
-            Record(EMR_MOVETOEX, {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y)});
+            Record(RecordMoveToEx, {static_cast<std::uint32_t>(p.x), static_cast<std::uint32_t>(p.y)});
             ++i;
             break;
         }
         case EmfPath::Command::Close:
-            Record(EMR_CLOSEFIGURE, {});
+            Record(RecordCloseFigure, {});
             ++i;
             break;
         case EmfPath::Command::Line:
@@ -206,14 +191,14 @@ void EmfWriter::FillPath(const EmfPath& path)
                 point += kind == EmfPath::Command::Line ? 1 : 3;
                 ++i;
             }
-            PointsRecord(kind == EmfPath::Command::Line ? EMR_POLYLINETO : EMR_POLYBEZIERTO,
+            PointsRecord(kind == EmfPath::Command::Line ? RecordPolylineTo : RecordPolyBezierTo,
                          &path.m_points[first], point - first);
             break;
         }
         }
     }
-    Record(EMR_ENDPATH, {});
-    Record(EMR_FILLPATH, {static_cast<std::uint32_t>(box.left), static_cast<std::uint32_t>(box.top),
+    Record(RecordEndPath, {});
+    Record(RecordFillPath, {static_cast<std::uint32_t>(box.left), static_cast<std::uint32_t>(box.top),
                           static_cast<std::uint32_t>(box.right), static_cast<std::uint32_t>(box.bottom)});
 }
 
@@ -222,10 +207,10 @@ std::vector<std::byte> EmfWriter::End()
     if (m_bytes.empty())
         return {};
     if (m_hasBrush)
-        Record(EMR_DELETEOBJECT, {kBrushHandle});
+        Record(RecordDeleteObject, {kBrushHandle});
     // No palette: entries 0, their offset just past these fields, and the
     // record's size repeated as its last field.
-    Record(EMR_EOF, {0, 16, 20});
+    Record(RecordEof, {0, 16, 20});
     auto patch = [this](std::size_t offset, std::uint32_t value) {
         for (int i = 0; i < 4; ++i)
             m_bytes[offset + i] = static_cast<std::byte>((value >> (8 * i)) & 0xFF);

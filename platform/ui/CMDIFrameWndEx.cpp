@@ -6,6 +6,8 @@
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/MdiTabs.h"
 #include "platform/ui/MenuBuilder.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/StringConvert.h"
 
@@ -15,6 +17,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -154,14 +157,33 @@ QAction* CMDIFrameWndEx::CreateCommandAction(unsigned id, const QString& text)
 
 void CMDIFrameWndEx::OnIdleUpdateCmdUI()
 {
+    // A message box shown from here runs an event loop that goes idle too.
+    if (m_inIdleUpdate)
+        return;
+    const QScopedValueRollback guard(m_inIdleUpdate, true);
     // Give the window back its active document window once it is active.
     if (isActiveWindow() && !m_mdiArea->activeSubWindow())
         if (CMDIChildWndEx* active = MDIGetActive())
             m_mdiArea->setActiveSubWindow(active);
     OnActiveFrameChanged();
     std::erase_if(m_commandActions, [](const QPointer<QAction>& action) { return action.isNull(); });
-    for (QAction* action : m_commandActions)
-        AfxUpdateAction(action, *this);
+    std::set<unsigned> failing;
+    QStringList newFailures;
+    for (QAction* action : m_commandActions) {
+        QString failure;
+        AfxUpdateAction(action, *this, &failure);
+        if (failure.isEmpty())
+            continue;
+        const unsigned id = AfxCommandId(action);
+        failing.insert(id);
+        if (!m_failingUpdates.contains(id) && !newFailures.contains(failure))
+            newFailures << failure;
+    }
+    // A command whose update handler keeps failing is reported once, until
+    // its handler succeeds again.
+    m_failingUpdates = std::move(failing);
+    if (!newFailures.isEmpty())
+        AfxMessageBox(newFailures.join(QStringLiteral("\n\n")), MB_ICONEXCLAMATION);
 }
 
 void CMDIFrameWndEx::OnActiveFrameChanged()

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <map>
+#include <set>
 #include <vector>
 
 class CMDIChildWndEx;
@@ -59,7 +60,9 @@ public:
     // follows the command's update handler at idle time.
     QAction* CreateCommandAction(unsigned id, const QString& text);
     // Brings every command button, the title and the menu in line with the
-    // update handlers; runs whenever the event loop goes idle.
+    // update handlers; runs whenever the event loop goes idle. What update
+    // handlers throw is reported in one message box after the refresh; a
+    // call while that box is open does nothing.
     void OnIdleUpdateCmdUI();
 
 protected:
@@ -88,4 +91,6 @@ private:
     // ~QWidget, when this object is no longer a CMDIFrameWndEx.
     std::vector<QPointer<QAction>> m_commandActions;
     QMetaObject::Connection m_idleConnection;
+    bool m_inIdleUpdate = false;
+    std::set<unsigned> m_failingUpdates; // commands whose update failure was reported
 };

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -29,19 +30,27 @@ QString DescribeCaught()
     }
 }
 
+// Runs work; what escapes it, described, or nothing.
+std::optional<QString> CatchHandler(const std::function<void()>& work)
+{
+    try {
+        work();
+        return std::nullopt;
+    } catch (...) {
+        return DescribeCaught();
+    }
+}
+
 } // namespace
 
 bool AfxRunHandler(const std::function<void()>& work, ReportWhen when)
 {
-    QString message;
-    try {
-        work();
-        return true;
-    } catch (...) {
-        message = DescribeCaught();
-    }
     // Shown outside the catch block: the box runs an event loop, and nothing
     // may throw through it while an exception is still being handled.
+    const std::optional<QString> caught = CatchHandler(work);
+    if (!caught)
+        return true;
+    const QString message = *caught;
     if (when == ReportWhen::Now) {
         AfxMessageBox(message, MB_ICONEXCLAMATION);
         return false;
@@ -57,13 +66,20 @@ bool AfxRunHandler(const std::function<void()>& work, ReportWhen when)
     return false;
 }
 
-CCmdUI QueryCommandState(CCmdTarget& route, unsigned id)
+CCmdUI QueryCommandState(CCmdTarget& route, unsigned id, QString* failure)
 {
     CCmdUI state(id);
-    const bool ok = AfxRunHandler([&] {
+    const auto ask = [&] {
         if (!route.OnCmdMsg(id, CmdMsg::Update, &state))
             state.Enable(route.OnCmdMsg(id, CmdMsg::FindHandler, nullptr));
-    });
+    };
+    bool ok = true;
+    if (!failure)
+        ok = AfxRunHandler(ask);
+    else if (std::optional<QString> caught = CatchHandler(ask)) {
+        *failure = *caught;
+        ok = false;
+    }
     if (!ok)
         state.Enable(false);
     return state;

@@ -5,11 +5,16 @@
 // program goes on.
 #include "platform/ui/CCmdTarget.h"
 
+#include <QString>
+
 #include <functional>
 
 // The state of a command along route: what its update handler says, or, when
 // no update handler exists, enabled exactly when a command handler exists.
-CCmdUI QueryCommandState(CCmdTarget& route, unsigned id);
+// A command whose update handler throws is disabled; what it threw is
+// reported at once, or, when failure is given, described there (and nothing
+// is shown) for the caller to report.
+CCmdUI QueryCommandState(CCmdTarget& route, unsigned id, QString* failure = nullptr);
 
 // Runs the command when it is enabled; false when it is disabled, has no
 // handler, or its handler ended in a reported exception.

@@ -58,9 +58,9 @@ unsigned AfxCommandId(const QAction* action)
     return action->property(kCommandIdProperty).toUInt();
 }
 
-void AfxUpdateAction(QAction* action, CCmdTarget& route)
+void AfxUpdateAction(QAction* action, CCmdTarget& route, QString* failure)
 {
-    const CCmdUI state = QueryCommandState(route, AfxCommandId(action));
+    const CCmdUI state = QueryCommandState(route, AfxCommandId(action), failure);
     action->setEnabled(state.IsEnabled());
     // Only a checked item shows a mark; an unchecked one looks plain, as a
     // menu item or button that was never checked.

@@ -22,5 +22,6 @@ QAction* AfxCreateCommandAction(unsigned id, const QString& text, CCmdTarget& ro
 // The command id an action runs; 0 for a separator or a foreign action.
 unsigned AfxCommandId(const QAction* action);
 
-// Asks the update handlers about action's command and applies the answer.
-void AfxUpdateAction(QAction* action, CCmdTarget& route);
+// Asks the update handlers about action's command and applies the answer;
+// failure as in QueryCommandState.
+void AfxUpdateAction(QAction* action, CCmdTarget& route, QString* failure = nullptr);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -27,6 +29,9 @@ protected:
         TestApplication();
         ASSERT_TRUE(m_configDir.isValid() && m_documentsDir.isValid());
         qputenv("XDG_CONFIG_HOME", m_configDir.path().toUtf8());
+        // Started where the glyph folder is, as the start command does.
+        m_previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(QFileInfo(QStringLiteral(KV_METAFILES_DIR)).absolutePath()));
         m_previousMessageHook = SetMessageBoxHook([this](const QString& text, unsigned) {
             m_messages << text;
             if (m_answers.empty())
@@ -49,6 +54,7 @@ protected:
     void TearDown() override
     {
         Stop();
+        QDir::setCurrent(m_previousDir);
         SetMessageBoxHook(m_previousMessageHook);
         SetFileDialogHook(m_previousDialogHook);
     }
@@ -91,6 +97,7 @@ protected:
     }
     QString DocumentPath(const QString& name) const { return m_documentsDir.filePath(name); }
 
+    QString m_previousDir;
     QTemporaryDir m_configDir;
     QTemporaryDir m_documentsDir;
     std::unique_ptr<CMyApp> m_app;

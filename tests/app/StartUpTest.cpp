@@ -93,3 +93,28 @@ TEST_F(AppTest, ContextMenuIsRegisteredWhileTheFrameLoads)
     ASSERT_TRUE(Start());
     EXPECT_EQ(m_app->GetContextMenuManager()->GetMenuByName("Edit"), 119u);
 }
+
+// The glyph folder is MetaFiles in the current folder at start-up; without a
+// glyph in it the editor says where it looked and starts all the same.
+TEST_F(AppTest, StartWithoutGlyphsNamesTheFolderItLookedIn)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    Stop();
+
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    for (const bool withEmptyFolder : {false, true}) {
+        if (withEmptyFolder) {
+            ASSERT_TRUE(QDir(empty.path()).mkdir(QStringLiteral("MetaFiles")));
+        }
+        m_messages.clear();
+        ASSERT_TRUE(QDir::setCurrent(empty.path()));
+        ASSERT_TRUE(Start()) << withEmptyFolder;
+        ASSERT_EQ(m_messages.size(), 1) << withEmptyFolder;
+        EXPECT_TRUE(m_messages.front().contains(QDir(empty.path()).filePath(QStringLiteral("MetaFiles"))))
+            << m_messages.front().toStdString();
+        EXPECT_NE(m_app->m_pMainWnd, nullptr);
+        Stop();
+    }
+}

@@ -1,8 +1,7 @@
 // The nine connector lookups: cells by group and context, the contexts that
-// have no connecting form, and the agreement between the named members and
+// have no connecting form, and the agreement between the named lookups and
 // the shared table.
 #include "engine/ConnectorTables.h"
-#include "engine/EngineView.h"
 #include "model/GlyphIds.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +17,15 @@ struct NamedLookup {
 };
 
 const NamedLookup kLookups[] = {
-    {"Alef", &CEngineView::ConnectorGlyphAlef, FollowerAlef},
-    {"He", &CEngineView::ConnectorGlyphHe, FollowerHe},
-    {"Mh", &CEngineView::ConnectorGlyphMh, FollowerMh},
-    {"MimAngle", &CEngineView::ConnectorGlyphMimAngle, FollowerMimAngle},
-    {"MimCircle", &CEngineView::ConnectorGlyphMimCircle, FollowerMimCircle},
-    {"Noon", &CEngineView::ConnectorGlyphNoon, FollowerNoon},
-    {"YaLong", &CEngineView::ConnectorGlyphYaLong, FollowerYaLong},
-    {"Ya", &CEngineView::ConnectorGlyphYa, FollowerYa},
-    {"Sad", &CEngineView::ConnectorGlyphSad, FollowerSad},
+    {"Alef", &ConnectorGlyphAlef, FollowerAlef},
+    {"He", &ConnectorGlyphHe, FollowerHe},
+    {"Mh", &ConnectorGlyphMh, FollowerMh},
+    {"MimAngle", &ConnectorGlyphMimAngle, FollowerMimAngle},
+    {"MimCircle", &ConnectorGlyphMimCircle, FollowerMimCircle},
+    {"Noon", &ConnectorGlyphNoon, FollowerNoon},
+    {"YaLong", &ConnectorGlyphYaLong, FollowerYaLong},
+    {"Ya", &ConnectorGlyphYa, FollowerYa},
+    {"Sad", &ConnectorGlyphSad, FollowerSad},
 };
 
 constexpr int Beh = 0x0628;
@@ -43,20 +42,20 @@ struct Cell {
 };
 
 const Cell kCells[] = {
-    {"noon after initial beh", &CEngineView::ConnectorGlyphNoon, Beh, PositionInitial, false, 1417},
-    {"noon after medial beh", &CEngineView::ConnectorGlyphNoon, Beh, PositionMedial, false, 741},
-    {"noon after medial beh after kashida", &CEngineView::ConnectorGlyphNoon, Beh, PositionMedial, true, 742},
-    {"hah before alef keeps its plain medial form", &CEngineView::ConnectorGlyphAlef, Hah, PositionMedial, false, 892},
-    {"the same after a kashida", &CEngineView::ConnectorGlyphAlef, Hah, PositionMedial, true, 892},
-    {"mh after medial hah", &CEngineView::ConnectorGlyphMh, Hah, PositionMedial, false, 1997},
-    {"mh after medial hah after kashida", &CEngineView::ConnectorGlyphMh, Hah, PositionMedial, true, 1995},
-    {"lam takes its sad forms before angled mim: initial", &CEngineView::ConnectorGlyphMimAngle, Lam, PositionInitial, false, 1597},
-    {"medial", &CEngineView::ConnectorGlyphMimAngle, Lam, PositionMedial, false, 1124},
-    {"after kashida", &CEngineView::ConnectorGlyphMimAngle, Lam, PositionMedial, true, 1129},
-    {"initial he group before alef takes its be form", &CEngineView::ConnectorGlyphAlef, 0x062C, PositionInitial, false, 1493},
-    {"gaf is in the kaf group", &CEngineView::ConnectorGlyphYaLong, 0x06AF, PositionMedial, true, 1049},
-    {"teh marbuta is in the h group", &CEngineView::ConnectorGlyphYa, 0x0629, PositionMedial, false, 874},
-    {"Farsi yeh is in the be group", &CEngineView::ConnectorGlyphSad, 0x06CC, PositionInitial, true, 1418},
+    {"noon after initial beh", &ConnectorGlyphNoon, Beh, PositionInitial, false, 1417},
+    {"noon after medial beh", &ConnectorGlyphNoon, Beh, PositionMedial, false, 741},
+    {"noon after medial beh after kashida", &ConnectorGlyphNoon, Beh, PositionMedial, true, 742},
+    {"hah before alef keeps its plain medial form", &ConnectorGlyphAlef, Hah, PositionMedial, false, 892},
+    {"the same after a kashida", &ConnectorGlyphAlef, Hah, PositionMedial, true, 892},
+    {"mh after medial hah", &ConnectorGlyphMh, Hah, PositionMedial, false, 1997},
+    {"mh after medial hah after kashida", &ConnectorGlyphMh, Hah, PositionMedial, true, 1995},
+    {"lam takes its sad forms before angled mim: initial", &ConnectorGlyphMimAngle, Lam, PositionInitial, false, 1597},
+    {"medial", &ConnectorGlyphMimAngle, Lam, PositionMedial, false, 1124},
+    {"after kashida", &ConnectorGlyphMimAngle, Lam, PositionMedial, true, 1129},
+    {"initial he group before alef takes its be form", &ConnectorGlyphAlef, 0x062C, PositionInitial, false, 1493},
+    {"gaf is in the kaf group", &ConnectorGlyphYaLong, 0x06AF, PositionMedial, true, 1049},
+    {"teh marbuta is in the h group", &ConnectorGlyphYa, 0x0629, PositionMedial, false, 874},
+    {"Farsi yeh is in the be group", &ConnectorGlyphSad, 0x06CC, PositionInitial, true, 1418},
 };
 
 TEST(ConnectorTables, CellsByGroupAndContext)
@@ -76,8 +75,8 @@ TEST(ConnectorTables, InitialIgnoresKashidaFlagAndSadLamRowsAgree)
     }
     for (int positionClass : {PositionInitial, PositionMedial}) {
         for (bool afterKashida : {false, true}) {
-            EXPECT_EQ(CEngineView::ConnectorGlyphMimAngle(Lam, positionClass, afterKashida),
-                      CEngineView::ConnectorGlyphSad(Lam, positionClass, afterKashida));
+            EXPECT_EQ(ConnectorGlyphMimAngle(Lam, positionClass, afterKashida),
+                      ConnectorGlyphSad(Lam, positionClass, afterKashida));
         }
     }
 }

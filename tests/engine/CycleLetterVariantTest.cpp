@@ -57,7 +57,7 @@ TEST(CycleLetterVariant, LettersNoBranchTakesOnlyRepaint)
 {
     struct Case {
         const char* why;
-        LetterSpec letter;
+        TestLetter letter;
         bool locked;
         bool deleted;
     };
@@ -185,7 +185,7 @@ TEST(CycleLetterVariant, IsolatedMarkOfALetterCentredOnTheOriginStaysFinite)
 
 struct FinalCase {
     const char* why;
-    LetterSpec previous;
+    TestLetter previous;
     bool previousAfterKashida;
     int clickedCode;
     int clickedGlyph;
@@ -240,7 +240,7 @@ TEST(CycleLetterVariant, FinalStepsAndTheirCouplings)
 {
     for (const FinalCase& c : kFinalCases) {
         FakeView view;
-        LetterSpec clicked{c.clickedCode, c.clickedGlyph, PositionFinal, true};
+        TestLetter clicked{c.clickedCode, c.clickedGlyph, PositionFinal, true};
         // A medial previous letter gets an initial letter before it.
         Word& word = c.previous.positionClass == PositionMedial
                          ? AddWord(view, {{Beh, 1400, PositionInitial}, c.previous, clicked})

@@ -33,7 +33,7 @@ Letters& LetterAt(CEngineView& view, int wordIndex, int letterIndex)
 }
 
 // A word from a row of a case table: up to three letters.
-int AddCaseWord(CEngineView& view, const std::vector<LetterSpec>& s)
+int AddCaseWord(CEngineView& view, const std::vector<TestLetter>& s)
 {
     switch (s.size()) {
     case 1: AddWord(view, {s[0]}); break;
@@ -236,7 +236,7 @@ enum class Setup { None, LetterDeleted, LetterLocked, FollowerDeleted };
 
 struct Refusal {
     const char* why;
-    std::vector<LetterSpec> word;
+    std::vector<TestLetter> word;
     int letterIndex;
     Setup setup;
     int repaints;

@@ -195,7 +195,7 @@ TEST(MedialVariants, ReLayKeepsTheNextLetterAndChainsTheRightPart)
 
 struct NextLetterCase {
     const char* why;
-    std::vector<LetterSpec> tail; // the letters after the meem
+    std::vector<TestLetter> tail; // the letters after the meem
     bool kashidaJoin;
     int nextGlyph;
 };
@@ -354,8 +354,9 @@ TEST(MedialVariantsCatalogue, ChainStepsNameMedialFormsOfTheirGroup)
                 continue;
             EXPECT_EQ(StemOf(id).rfind(MedialPrefix(step.group), 0), 0u) << id << " " << StemOf(id);
         }
-        if (step.tahZahTo != 0)
+        if (step.tahZahTo != 0) {
             EXPECT_NE(StemOf(step.tahZahTo).find("aftksh"), std::string::npos) << step.tahZahTo;
+        }
         EXPECT_TRUE(froms.insert({step.group, step.from}).second) << step.from;
         for (const MedialRing& ring : MedialRings())
             EXPECT_FALSE(ring.group == step.group && ring.ring.Holds(step.from)) << step.from;

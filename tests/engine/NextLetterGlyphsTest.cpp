@@ -92,15 +92,15 @@ void PrintTo(const FollowerCase& c, std::ostream* os) { *os << c.why; }
 
 // The lookups read codes, glyphs, position classes, indexes and the join
 // flag only: the letters need no place on the page.
-int AddUnplacedWord(CEngineView& view, const std::vector<UnplacedLetter>& specs)
+int AddUnplacedWord(CEngineView& view, const std::vector<UnplacedLetter>& given)
 {
     Word* word = new Word;
     const int wordIndex = view.m_words.Add(word);
-    const int last = static_cast<int>(specs.size()) - 1;
+    const int last = static_cast<int>(given.size()) - 1;
     for (int k = 0; k <= last; ++k) {
         Letters* letter = new Letters;
-        letter->m_code = specs[static_cast<std::size_t>(k)].code;
-        letter->m_glyph = specs[static_cast<std::size_t>(k)].glyph;
+        letter->m_code = given[static_cast<std::size_t>(k)].code;
+        letter->m_glyph = given[static_cast<std::size_t>(k)].glyph;
         letter->m_positionClass = k == 0 ? PositionInitial : k == last ? PositionFinal : PositionMedial;
         letter->m_indexInWord = word->m_letters.Add(letter);
         letter->m_wordIndex = wordIndex;
@@ -119,12 +119,12 @@ TEST_P(NextLetterGlyphs, GivesTheFollowersGlyph)
 {
     const FollowerCase& c = GetParam();
     FakeView view;
-    std::vector<UnplacedLetter> specs(static_cast<std::size_t>(c.givenIndex), UnplacedLetter{Beh, 719});
-    specs.push_back({c.givenCode, 719});
-    specs.push_back({c.followerCode, c.followerGlyph});
+    std::vector<UnplacedLetter> given(static_cast<std::size_t>(c.givenIndex), UnplacedLetter{Beh, 719});
+    given.push_back({c.givenCode, 719});
+    given.push_back({c.followerCode, c.followerGlyph});
     if (!c.followerFinal)
-        specs.push_back({Alef, 301});
-    const int w = AddUnplacedWord(view, specs);
+        given.push_back({Alef, 301});
+    const int w = AddUnplacedWord(view, given);
     LetterAt(view, w, c.givenIndex).m_kashidaJoin = c.kashidaJoin;
 
     EXPECT_EQ(view.NextLetterJoinGlyph(w, c.givenIndex), c.joinGlyph);
@@ -185,8 +185,9 @@ TEST(NextLetterGlyphsCatalogue, FamiliesAreStemGroupsWithTheirAfterKashidaRuns)
             else
                 EXPECT_EQ(StemGroup(StemOf(id)), secondPlain ? name : name + "_aftksh") << id;
         }
-        if (family.variantToVariant)
+        if (family.variantToVariant) {
             EXPECT_EQ(family.plainLast - family.plainFirst, family.afterLast - family.afterFirst);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 
-struct LetterSpec {
+struct TestLetter {
     int code;
     int glyph;
     int positionClass;
@@ -32,12 +32,12 @@ inline float ChainedY(const Letters& left, const GlyphMetrics& right)
 // Appends a word of the given letters (reading order) to the view's words,
 // measured at kTestSize, its last letter with its entry point at (x, baseline)
 // and the others chained from it.
-inline Word& AddWord(CEngineView& view, std::initializer_list<LetterSpec> specs,
+inline Word& AddWord(CEngineView& view, std::initializer_list<TestLetter> given,
                      float x = 700.0f, float baseline = 300.0f)
 {
     Word* word = new Word;
     const int wordIndex = view.m_words.Add(word);
-    for (const LetterSpec& entry : specs) {
+    for (const TestLetter& entry : given) {
         Letters* letter = new Letters;
         letter->m_code = entry.code;
         letter->m_glyph = entry.glyph;

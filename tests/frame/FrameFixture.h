@@ -43,7 +43,7 @@ protected:
     CMainFrame& MakeFrame()
     {
         DestroyFrame();
-        m_frame = new CMainFrame;
+        m_frame = new CMainFrame(m_app->m_appLook);
         EXPECT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
         m_app->m_pMainWnd = m_frame;
         return *m_frame;

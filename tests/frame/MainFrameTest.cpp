@@ -5,7 +5,7 @@
 TEST_F(FrameTest, OpensMaximizedWhateverStyleWasAskedFor)
 {
     CREATESTRUCT cs{WS_OVERLAPPEDWINDOW};
-    CMainFrame frame;
+    CMainFrame frame(m_app->m_appLook);
     ASSERT_TRUE(frame.PreCreateWindow(cs));
     EXPECT_EQ(cs.style, 0x01CF8000u);
     MakeFrame();

@@ -5,13 +5,68 @@
 #include "platform/ui/CommandDispatch.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QMenu>
 #include <QPalette>
+#include <QPushButton>
 
+#include <cstdlib>
+#include <map>
 #include <set>
 
 namespace {
 
 const QString kLookKey = QStringLiteral("Workspace/ApplicationLook");
+
+// How far the strongest pixel of area stands from the area's most common
+// colour (its background): the contrast of the text drawn there.
+int InkContrast(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    int strongest = 0;
+    for (const auto& [pixel, count] : counts)
+        strongest = std::max(strongest, std::abs(qRed(pixel) - qRed(background)) +
+                                            std::abs(qGreen(pixel) - qGreen(background)) +
+                                            std::abs(qBlue(pixel) - qBlue(background)));
+    return strongest;
+}
+
+// The ink of an enabled and of a disabled menu item, and of an enabled and
+// a disabled button, drawn in the current look.
+struct EnabledAndDisabled {
+    int enabled;
+    int disabled;
+};
+
+EnabledAndDisabled MenuItemInk()
+{
+    QMenu menu;
+    QAction* enabled = menu.addAction(QStringLiteral("Save As..."));
+    QAction* disabled = menu.addAction(QStringLiteral("Save As..."));
+    disabled->setEnabled(false);
+    menu.adjustSize();
+    const QImage image = menu.grab().toImage();
+    // Inside the menu's frame, which some looks draw dark.
+    const auto inside = [&](QAction* action) { return menu.actionGeometry(action).adjusted(4, 1, -4, -1); };
+    return {InkContrast(image, inside(enabled)), InkContrast(image, inside(disabled))};
+}
+
+EnabledAndDisabled ButtonInk()
+{
+    QPushButton enabled(QStringLiteral("Export PNG"));
+    QPushButton disabled(QStringLiteral("Export PNG"));
+    disabled.setEnabled(false);
+    for (QPushButton* button : {&enabled, &disabled})
+        button->adjustSize();
+    const QImage on = enabled.grab().toImage();
+    const QImage off = disabled.grab().toImage();
+    return {InkContrast(on, on.rect().adjusted(4, 4, -4, -4)), InkContrast(off, off.rect().adjusted(4, 4, -4, -4))};
+}
 
 } // namespace
 
@@ -112,4 +167,18 @@ TEST_F(FrameTest, LooksDifferVisibly)
     }
     EXPECT_EQ(windowColours.size(), std::size(looks));
     EXPECT_EQ(styleSheets.size(), std::size(looks));
+}
+
+TEST_F(FrameTest, DisabledItemsLookFadedInEveryLook)
+{
+    MakeFrame();
+    for (unsigned id : {205u, 206u, 207u, 208u, 209u, 210u, 215u, 216u, 217u, 218u, 219u}) {
+        m_frame->OnApplicationLook(id);
+        for (const auto& [what, ink] : {std::pair{"menu item", MenuItemInk()}, std::pair{"button", ButtonInk()}}) {
+            EXPECT_GT(ink.enabled, 200) << what << " in look " << id;
+            EXPECT_GT(ink.disabled, 40) << what << " in look " << id << ": still readable";
+            EXPECT_LT(ink.disabled * 10, ink.enabled * 7)
+                << what << " in look " << id << ": enabled " << ink.enabled << ", disabled " << ink.disabled;
+        }
+    }
 }

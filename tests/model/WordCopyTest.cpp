@@ -244,3 +244,29 @@ TEST(WordCopy, BlockLettersAndAddedLettersAreBothOwned)
     word.reset();
     EXPECT_EQ(copy->m_letters[2]->m_code, 0x0628);
 }
+
+// Every byte of every member reaches the copy, so a member added to Letters
+// and forgotten in CopyLetter fails here without this test naming it. The
+// padding is cleared in both letters, so only member bytes can differ.
+TEST(CopyLetter, CopiesEveryMemberByteButTheArchiveMirror)
+{
+#if defined(__has_builtin) && __has_builtin(__builtin_clear_padding)
+    Letters source;
+    Letters target;
+    // Byte 1 keeps every bool valid and gives every number a value of its
+    // own; the part of CObject (its table pointer) is left alone.
+    auto* sourceBytes = reinterpret_cast<unsigned char*>(&source);
+    auto* targetBytes = reinterpret_cast<unsigned char*>(&target);
+    std::memset(sourceBytes + sizeof(CObject), 1, sizeof(Letters) - sizeof(CObject));
+    std::memset(targetBytes + sizeof(CObject), 0, sizeof(Letters) - sizeof(CObject));
+    __builtin_clear_padding(&source);
+    __builtin_clear_padding(&target);
+
+    CopyLetter(source, target);
+    source.m_savedMetrics = target.m_savedMetrics;
+    for (std::size_t i = sizeof(CObject); i < sizeof(Letters); ++i)
+        EXPECT_EQ(targetBytes[i], sourceBytes[i]) << "byte " << i << " of Letters was not copied";
+#else
+    GTEST_SKIP() << "the compiler cannot clear padding";
+#endif
+}

@@ -7,9 +7,9 @@
 //   --joins     mark every entry point green and every exit point red
 //   TEXT.TXT    UTF-8 text to compose; a short Persian sample without it
 #include "engine/GlyphMetricsTable.h"
-#include "OutlineText.h"
 #include "engine/EngineView.h"
 #include "glyphs/stems/GlyphStems.h"
+#include "tools/outlinepath/OutlinePath.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -111,12 +112,12 @@ QRectF Bounds(const CEngineView& view)
 }
 
 // Draws one glyph's outline into its box: design units times the size.
-void DrawGlyph(QPainter& painter, const OutlineText& outlines, int glyph, float x, float y, float size,
+void DrawGlyph(QPainter& painter, const std::string& outlines, int glyph, float x, float y, float size,
                std::set<int>& missing)
 {
     const char* stem = GlyphStem(glyph);
-    const auto found = stem != nullptr ? outlines.paths.find(stem) : outlines.paths.end();
-    if (found == outlines.paths.end()) {
+    const std::optional<QPainterPath> path = stem != nullptr ? GlyphOutlinePath(outlines, stem) : std::nullopt;
+    if (!path) {
         missing.insert(glyph);
         painter.save();
         painter.setPen(QPen(Qt::magenta, 0));
@@ -128,7 +129,7 @@ void DrawGlyph(QPainter& painter, const OutlineText& outlines, int glyph, float 
     painter.save();
     painter.translate(x, y);
     painter.scale(size, size);
-    painter.drawPath(found->second);
+    painter.drawPath(*path);
     painter.restore();
 }
 
@@ -163,11 +164,12 @@ int main(int argc, char** argv)
         }
         utf8.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    const OutlineText outlines = ReadOutlineText(options.outlines);
-    for (const std::string& problem : outlines.problems)
-        std::fprintf(stderr, "composeview: %s\n", problem.c_str());
-    if (outlines.paths.empty())
+    std::ifstream outlineFile(options.outlines, std::ios::binary);
+    const std::string outlines(std::istreambuf_iterator<char>(outlineFile), {});
+    if (!outlineFile || outlines.empty()) {
+        std::fprintf(stderr, "composeview: cannot read the outline text %s\n", options.outlines.c_str());
         return 1;
+    }
 
     ComposeView view(options.size);
     view.m_contextPoint = {0.0f, 0.0f};

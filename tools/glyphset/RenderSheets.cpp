@@ -3,8 +3,8 @@
 // (entry point green, exit point red) as sheet-NN.png, and a page of Persian
 // words chained by the metrics table as words.png.
 #include "engine/GlyphMetricsTable.h"
-#include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
+#include "tools/outlinepath/OutlinePath.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -27,21 +27,7 @@ std::map<std::string, int> g_ids;
 
 QPainterPath Outline(const char* stem)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    std::vector<OutlineCommand> commands;
-    if (!ParseGlyphOutline(FindGlyphOutline(g_outlines, std::string("\"") + stem), commands))
-        return path;
-    for (const OutlineCommand& c : commands) {
-        const double* p = c.points;
-        switch (c.kind) {
-        case OutlineCommand::Move: path.moveTo(p[0], p[1]); break;
-        case OutlineCommand::Line: path.lineTo(p[0], p[1]); break;
-        case OutlineCommand::Cubic: path.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
-        case OutlineCommand::Close: path.closeSubpath(); break;
-        }
-    }
-    return path;
+    return GlyphOutlinePath(g_outlines, stem).value_or(QPainterPath());
 }
 
 void ContactSheets(const QString& folder)

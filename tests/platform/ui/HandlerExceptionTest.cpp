@@ -3,7 +3,13 @@
 #include "platform/core/CArray.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CommandDispatch.h"
+#include "platform/ui/FrameworkIds.h"
 
+#include <QEventLoop>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -49,4 +55,52 @@ TEST_F(UiTest, ExceptionInAnUpdateHandlerDisablesTheCommandAndIsReported)
     EXPECT_TRUE(m_log.calls.empty());
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_NE(m_messages.front().find("Out of memory"), std::string::npos);
+}
+
+TEST_F(UiTest, UpdateHandlerFailingAtIdleTimeIsReportedOnceWhileItKeepsFailing)
+{
+    bool failing = true;
+    m_app->Map().OnCommand(kRouted, Record("application"));
+    m_app->Map().OnUpdateCommand(kRouted, [&](CCmdUI* ui) {
+        if (failing)
+            throw CFileException("The glyph folder could not be read.");
+        ui->Enable(true);
+    });
+    QAction* action = m_mainFrame->CreateCommandAction(kRouted, "Routed");
+
+    // A hook that behaves as a real box: it runs its own event loop, which
+    // goes idle. A box opened inside a box is counted, not followed further.
+    int depth = 0;
+    int deepest = 0;
+    SetMessageBoxHook([&](const QString& text, unsigned) {
+        m_messages.push_back(text.toStdString());
+        const QScopedValueRollback nested(depth, depth + 1);
+        deepest = std::max(deepest, depth);
+        if (depth == 1) {
+            QEventLoop loop;
+            QTimer::singleShot(30, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return IDOK;
+    });
+    auto idleFor = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+
+    idleFor(100);
+    EXPECT_EQ(deepest, 1);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages.front(), "The glyph folder could not be read.");
+    EXPECT_FALSE(action->isEnabled());
+
+    // Recovering and failing again is a new failure, reported again.
+    failing = false;
+    idleFor(20);
+    EXPECT_TRUE(action->isEnabled());
+    failing = true;
+    idleFor(20);
+    EXPECT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(deepest, 1);
 }

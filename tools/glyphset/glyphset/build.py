@@ -269,7 +269,8 @@ def make_rows_distinct(placed, fixed, row_stems):
             other = seen.get(tuple(row_text(p)))
             if other is None or pair_of.get(i) == other:
                 break
-            assert i not in fixed and not p.text, i
+            if i in fixed or p.text:
+                raise ValueError(f"row {i} repeats another and is given: it cannot be widened")
             step = 1.0 if whole_numbered(kind) else 0.001
             placed[i] = p = normalized(p.stretched(p.row[0] + step, p.row[1]), kind)
         seen.setdefault(tuple(row_text(p)), i)
@@ -295,7 +296,8 @@ def output_texts(stems, row_stems, placed, versions, copyright_):
              "// mask of the fields held in double precision (bit 0 = width ... bit 5 = exit y)."]
     for i in sorted(placed):
         p = placed[i]
-        assert all(p.mask >> k & 1 for k, v in enumerate(p.row) if v != int(v)), row_stems[i]
+        if not all(p.mask >> k & 1 for k, v in enumerate(p.row) if v != int(v)):
+            raise ValueError(f"row {i} ({row_stems[i]}): a fractional value outside the double mask")
         rows.append(f"{{{i}, {{{', '.join(row_text(p))}}}, 0x{p.mask:02X}}}, // {row_stems[i]}")
     return {OUT_OUTLINES: "\n".join(lines) + "\n", OUT_ROWS: "\n".join(rows) + "\n"}
 
@@ -318,6 +320,13 @@ def run(root, listing=None):
         print(f"  {i} {stem}: entry {e:.1f}, exit {x:.1f} design units")
 
 
+def content(text):
+    """An output's lines without the one naming the tool versions, which
+    differ between systems that make the same shapes."""
+    return [line for line in text.split("\n")
+            if not line.startswith(("# Inputs: ", "// Inputs: "))]
+
+
 def check(root):
     """0 when the committed outputs are what the font gives now, 1 when not,
     77 when the font package is not installed."""
@@ -328,7 +337,7 @@ def check(root):
     stale = []
     for path, text in texts.items():
         with open(os.path.join(root, path), encoding="ascii") as f:
-            if f.read() != text:
+            if content(f.read()) != content(text):
                 stale.append(path)
     for path in stale:
         print(f"{path} differs from what {COMMAND} makes")
@@ -357,7 +366,8 @@ def make(root):
         placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
         report.append((i, row_stems[i], entry_off, exit_off))
     for i, (field, text, is_double) in fixed_fields.items():
-        assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"
+        if FIELDS[field] != "entryDy":
+            raise ValueError(f"row {i}: only entryDy can be fixed alone, not {FIELDS[field]}")
         fix_entry_dy(placed[i], text, is_double)
     for a, b in IDENTICAL:
         p = placed[a]

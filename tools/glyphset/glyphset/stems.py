@@ -36,7 +36,8 @@ class Stem:
         self.ring, self.number = (m.group(1), int(m.group(2))) if m else (stem, 1)
         words = self.ring.split("_")
         self.pos, self.group = words[0][0], words[0][1:]
-        assert self.group in GROUP_LETTER, stem
+        if self.group not in GROUP_LETTER:
+            raise ValueError(f"stem {stem}: unknown letter group {self.group}")
         self.next = None          # text of what follows
         self.after = None         # 'ksh' or 'mh'
         self.self_shape = []      # shape words of the letter itself

@@ -1,0 +1,25 @@
+#include "tools/outlinepath/OutlinePath.h"
+
+#include "glyphs/stems/GlyphOutlineText.h"
+
+#include <string>
+#include <vector>
+
+std::optional<QPainterPath> GlyphOutlinePath(std::string_view outlineText, std::string_view stem)
+{
+    std::vector<OutlineCommand> commands;
+    if (!ParseGlyphOutline(FindGlyphOutline(outlineText, "\"" + std::string(stem)), commands))
+        return std::nullopt;
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const OutlineCommand& c : commands) {
+        const double* p = c.points;
+        switch (c.kind) {
+        case OutlineCommand::Move: path.moveTo(p[0], p[1]); break;
+        case OutlineCommand::Line: path.lineTo(p[0], p[1]); break;
+        case OutlineCommand::Cubic: path.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
+        case OutlineCommand::Close: path.closeSubpath(); break;
+        }
+    }
+    return path;
+}

@@ -3,8 +3,40 @@
 #include "engine/Placement.h"
 #include "engine/TextScan.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace {
+
+struct ScannedLetter {
+    std::unique_ptr<Letters> letter;
+    int group;
+    int position; // in the text
+};
+
+// Words run right to left, so a number typed with nothing between its digits
+// is turned round: its digits swap places in the list while each slot keeps
+// its group and its gap (the gap before a number lands on its rightmost digit).
+void ReverseDigitRuns(std::vector<ScannedLetter>& scanned)
+{
+    for (std::size_t start = 0; start < scanned.size();) {
+        std::size_t end = start + 1;
+        if (IsDigitCode(scanned[start].letter->m_code)) {
+            while (end < scanned.size() && IsDigitCode(scanned[end].letter->m_code)
+                   && scanned[end].position == scanned[end - 1].position + 1)
+                ++end;
+        }
+        for (std::size_t a = start, b = end - 1; a < b; ++a, --b) {
+            std::swap(scanned[a].letter, scanned[b].letter);
+            std::swap(scanned[a].letter->m_gap, scanned[b].letter->m_gap);
+        }
+        start = end;
+    }
+}
+
+} // namespace
 
 void CEngineView::SetSpaceUnit()
 {
@@ -34,10 +66,6 @@ void CEngineView::ComposeText(CString text)
 
 void CEngineView::AppendWordsFromText(const CString& text)
 {
-    struct ScannedLetter {
-        std::unique_ptr<Letters> letter;
-        int group;
-    };
     std::vector<ScannedLetter> scanned;
     scanned.reserve(static_cast<std::size_t>(text.GetLength()));
 
@@ -50,6 +78,12 @@ void CEngineView::AppendWordsFromText(const CString& text)
         const ScanClass kind = ClassifyForScan(c);
         if (kind == ScanClass::Dropped)
             continue;
+        if (kind == ScanClass::GroupEnd) {
+            if (!groupClosed)
+                ++group;
+            groupClosed = true;
+            continue;
+        }
         if (kind == ScanClass::Break) {
             if (!groupClosed && p > 0)
                 ++group;
@@ -62,7 +96,7 @@ void CEngineView::AppendWordsFromText(const CString& text)
             auto letter = std::make_unique<Letters>();
             letter->m_code = c;
             letter->m_gap = pendingGap;
-            scanned.push_back({std::move(letter), group});
+            scanned.push_back({std::move(letter), group, p});
             pendingGap = 0;
             groupClosed = false;
         }
@@ -75,6 +109,8 @@ void CEngineView::AppendWordsFromText(const CString& text)
             groupClosed = true;
         }
     }
+
+    ReverseDigitRuns(scanned);
 
     // Group numbers only grow along the scan, so each run of one number is a word.
     for (std::size_t start = 0; start < scanned.size();) {

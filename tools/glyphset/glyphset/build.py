@@ -11,6 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
+from . import marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -335,6 +336,29 @@ def check(root):
     return 1 if stale else 0
 
 
+def place_marks(root, font, drawer, placed, row_stems, fixed):
+    """Chooses the box of every marked letter whose row is not given so that
+    its marks land where the font puts them."""
+    tables = marks.read_mark_tables(root)
+    mark_boxes = {g: marks.mark_box(placed[g])
+                  for rows in tables.values() for _, g, _, _ in rows}
+    requests = {}
+    for i, stem in row_stems.items():
+        if i in fixed or stem not in drawer.natural:
+            continue
+        parsed = drawer.natural[stem][0]
+        if parsed.special or kind_of(stem) not in marks.TABLE_OF_POSITION:
+            continue
+        text, index = parsed.shaping_text()
+        table = tables[marks.TABLE_OF_POSITION[kind_of(stem)]]
+        requests[i] = (text, index, sorted({c for codes, _, _, _ in table for c in codes}))
+    offsets = marks.font_offsets(font, requests)
+    for i, found in offsets.items():
+        kind = kind_of(row_stems[i])
+        if marks.fit_mark_box(placed[i], kind, found, tables[marks.TABLE_OF_POSITION[kind]], mark_boxes):
+            placed[i] = normalized(placed[i], kind)
+
+
 def make(root):
     """The outputs' texts, the given rows' join offsets and a line per glyph
     naming what its drawing was made from."""
@@ -351,14 +375,16 @@ def make(root):
         placed = {i: place(row_stems[i], d) for i, d in drawings.items()}
         versions, copyright_ = provenance(tool_dir, arabic)
 
-    fixed, fixed_fields = read_fixed(root)
-    report = []
-    for i, (text, mask) in fixed.items():
-        placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
-        report.append((i, row_stems[i], entry_off, exit_off))
-    for i, (field, text, is_double) in fixed_fields.items():
-        assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"
-        fix_entry_dy(placed[i], text, is_double)
+        fixed, fixed_fields = read_fixed(root)
+        report = []
+        for i, (text, mask) in fixed.items():
+            placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
+            report.append((i, row_stems[i], entry_off, exit_off))
+        for i, (field, text, is_double) in fixed_fields.items():
+            assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"
+            fix_entry_dy(placed[i], text, is_double)
+        place_marks(root, arabic, drawer, placed, row_stems, set(fixed) | set(fixed_fields))
+
     for a, b in IDENTICAL:
         p = placed[a]
         q = placed[b].stretched(p.row[0], p.row[1])

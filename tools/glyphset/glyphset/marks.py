@@ -120,24 +120,28 @@ def font_offsets(font, requests):
     return result
 
 
-def solve_side(rows, low, high, held_low, max_low=None):
+def solve_side(rows, low, high, held_low, keep, max_low=None):
     """Box edges (a, b) along one axis, minimising the marks' squared error
-    plus the pull towards (low, high), with a at most max_low. rows: (side
-    coefficient, target, weight) with a + c * (b - a) = target."""
+    plus the pull towards (low, high), with a at most max_low and the span
+    keep = (k0, k1) inside [a, b]. rows: (side coefficient, target, weight)
+    with a + c * (b - a) = target."""
     pull_low = HELD_PULL if held_low else PULL
     A = [[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]]
     t = [g * target for _, target, g in rows] + [pull_low * low, PULL * high]
     a, b = np.linalg.lstsq(np.array(A), np.array(t), rcond=None)[0]
-    if max_low is not None and a > max_low:
+    bound = keep[0] if max_low is None else min(keep[0], max_low)
+    if a > bound:
         # a held at the bound: b alone from a * (1 - c) + c * b = target
-        a = max_low
+        a = bound
         col = np.array([r[1] for r in A])
         rest = np.array(t) - a * np.array([r[0] for r in A])
         b = float(col @ rest / (col @ col))
-    if b - a < MIN_SIDE:
-        mid = (a + b) / 2
-        a, b = mid - MIN_SIDE / 2, mid + MIN_SIDE / 2
+    b = max(b, keep[1], a + MIN_SIDE)
     return float(a), float(b)
+
+
+def middle_half(a, b):
+    return a + 0.25 * (b - a), a + 0.75 * (b - a)
 
 
 def fit_mark_box(placed, kind, offsets, table, mark_boxes):
@@ -167,9 +171,12 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     xs = [r for r in xs if r[0] == common]
     # The box never starts right of a join point: word widths take the
     # entry offset as a distance.
-    w0, h0, edx, edy, ex, ey = placed.row
-    left, right = solve_side(xs, 0.0, W, kind == "e", max_low=min(-edx, ex))
-    top, bottom = solve_side(ys, 0.0, H, False)
+    _, _, edx, edy, ex, ey = placed.row
+    # The box keeps the middle half of the ink both ways, so that it still
+    # frames the letter it selects.
+    x0, y0, x1, y1 = bounds(placed.contours)
+    left, right = solve_side(xs, 0.0, W, kind == "e", middle_half(x0, x1), max_low=min(-edx, ex))
+    top, bottom = solve_side(ys, 0.0, H, False, middle_half(y0, y1))
     placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
     placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
     return True

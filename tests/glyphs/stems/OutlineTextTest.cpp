@@ -3,7 +3,6 @@
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,10 +51,8 @@ TEST(GlyphOutlineText, LookupRule)
 
 // Every glyph of the catalogue: the lookup by its quoted name lands on its
 // own entry (not on a longer stem that it begins), the outline reads, the
-// metrics table has a row, and that row's box frames the drawing: it holds
-// the middle half of the drawing's extent both ways. (A marked letter's box
-// may end inside the ink, where its mark formulas need the edge.)
-TEST(GlyphOutlineText, EveryGlyphHasItsOwnOutlineFramedByItsBox)
+// metrics table has a row, and the drawing lies inside that row's box.
+TEST(GlyphOutlineText, EveryGlyphHasItsOwnOutlineInsideItsBox)
 {
     const std::string text = ReadOutlineText();
     ASSERT_FALSE(text.empty()) << "cannot read " KV_OUTLINE_TEXT;
@@ -71,21 +68,16 @@ TEST(GlyphOutlineText, EveryGlyphHasItsOwnOutlineFramedByItsBox)
         const GlyphMetrics box = GetGlyphMetrics(glyph.id, 1.0f);
         ASSERT_GT(box.width, 0.0f);
         ASSERT_GT(box.height, 0.0f);
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+        constexpr double kSlack = 0.5; // the outline text keeps one decimal
         for (const OutlineCommand& c : commands) {
             if (c.kind == OutlineCommand::Close)
                 continue;
-            // The on-curve point; control points may stand further out.
+            // The on-curve point; control points may stand outside the box.
             const double* p = c.kind == OutlineCommand::Cubic ? c.points + 4 : c.points;
-            x0 = std::min(x0, p[0]);
-            y0 = std::min(y0, p[1]);
-            x1 = std::max(x1, p[0]);
-            y1 = std::max(y1, p[1]);
+            EXPECT_GE(p[0], -kSlack);
+            EXPECT_GE(p[1], -kSlack);
+            EXPECT_LE(p[0], box.width + kSlack);
+            EXPECT_LE(p[1], box.height + kSlack);
         }
-        constexpr double kSlack = 0.5; // the outline text keeps one decimal
-        EXPECT_LE(0.0, x0 + 0.25 * (x1 - x0) + kSlack);
-        EXPECT_LE(0.0, y0 + 0.25 * (y1 - y0) + kSlack);
-        EXPECT_GE(box.width, x0 + 0.75 * (x1 - x0) - kSlack);
-        EXPECT_GE(box.height, y0 + 0.75 * (y1 - y0) - kSlack);
     }
 }

@@ -3,8 +3,10 @@ the font's own mark positioning puts it.
 
 Composition places a letter's mark by a formula of the letter's box and the
 mark's box (engine/MarkTables.inc). For a letter whose row is not given, the
-box is ours to choose: its edges move (past the ink where needed) while the
-drawing and its join points stay where they are, so only the marks move.
+box is ours to choose: its edges only grow away from the drawing (padding it
+inside the box) while the drawing and its join points stay where they are, so
+only the marks move. A mark that the formula puts further from the letter than
+the font does cannot come nearer: that would cut the box into the ink.
 """
 
 import os
@@ -120,28 +122,33 @@ def font_offsets(font, requests):
     return result
 
 
-def solve_side(rows, low, high, held_low, keep, max_low=None):
-    """Box edges (a, b) along one axis, minimising the marks' squared error
-    plus the pull towards (low, high), with a at most max_low and the span
-    keep = (k0, k1) inside [a, b]. rows: (side coefficient, target, weight)
-    with a + c * (b - a) = target."""
+def solve_side(rows, low, high, held_low, max_low, min_high):
+    """Box edges (a, b) along one axis with a <= max_low and b >= min_high
+    (the box only grows around the drawing), minimising the marks' squared
+    error plus the pull towards (low, high). rows: (side coefficient, target,
+    weight) with a + c * (b - a) = target."""
     pull_low = HELD_PULL if held_low else PULL
-    A = [[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]]
-    t = [g * target for _, target, g in rows] + [pull_low * low, PULL * high]
-    a, b = np.linalg.lstsq(np.array(A), np.array(t), rcond=None)[0]
-    bound = keep[0] if max_low is None else min(keep[0], max_low)
-    if a > bound:
-        # a held at the bound: b alone from a * (1 - c) + c * b = target
-        a = bound
-        col = np.array([r[1] for r in A])
-        rest = np.array(t) - a * np.array([r[0] for r in A])
-        b = float(col @ rest / (col @ col))
-    b = max(b, keep[1], a + MIN_SIDE)
+    A = np.array([[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]])
+    t = np.array([g * target for _, target, g in rows] + [pull_low * low, PULL * high])
+
+    def cost(a, b):
+        r = A @ np.array([a, b]) - t
+        return float(r @ r)
+
+    def along(fixed_col, value):
+        # the other edge alone, with this one held at value
+        col = A[:, 1 - fixed_col]
+        return float(col @ (t - value * A[:, fixed_col]) / (col @ col))
+
+    a, b = np.linalg.lstsq(A, t, rcond=None)[0]
+    # A least-squares problem in two unknowns under two bounds: the best
+    # feasible point is the free optimum or lies on a bound.
+    candidates = [(a, b), (max_low, along(0, max_low)), (along(1, min_high), min_high),
+                  (max_low, min_high)]
+    feasible = [(cost(x, y), x, y) for x, y in candidates if x <= max_low + 1e-9 and y >= min_high - 1e-9]
+    _, a, b = min(feasible)
+    b = max(b, a + MIN_SIDE)
     return float(a), float(b)
-
-
-def middle_half(a, b):
-    return a + 0.25 * (b - a), a + 0.75 * (b - a)
 
 
 def fit_mark_box(placed, kind, offsets, table, mark_boxes):
@@ -169,14 +176,11 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     shares = [c for c, _, _ in xs]
     common = max(set(shares), key=shares.count)
     xs = [r for r in xs if r[0] == common]
-    # The box never starts right of a join point: word widths take the
-    # entry offset as a distance.
+    # The box only grows around the drawing and its join points, which it
+    # holds from the start.
     _, _, edx, edy, ex, ey = placed.row
-    # The box keeps the middle half of the ink both ways, so that it still
-    # frames the letter it selects.
-    x0, y0, x1, y1 = bounds(placed.contours)
-    left, right = solve_side(xs, 0.0, W, kind == "e", middle_half(x0, x1), max_low=min(-edx, ex))
-    top, bottom = solve_side(ys, 0.0, H, False, middle_half(y0, y1))
+    left, right = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
+    top, bottom = solve_side(ys, 0.0, H, False, 0.0, H)
     placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
     placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
     return True

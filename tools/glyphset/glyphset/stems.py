@@ -10,9 +10,12 @@ GROUP_LETTER = {
     "h": "ه", "he": "ح", "kaf": "ک", "lam": "ل", "mim": "م", "noon": "ن",
     "re": "ر", "sad": "ص", "sin": "س", "ta": "ط", "waw": "و", "ya": "ی",
 }
-# Words naming what follows the letter (after the group), as text.
+# Words naming what follows the letter (after the group), as text. A word
+# names a class of following letters; the text is the class's commonest letter
+# in Persian, whose context the drawing is taken from: "sad" serves waw too
+# (تو, خو, گو), which Persian writes far more often than sad.
 NEXT_TEXT = dict(GROUP_LETTER, ksh="ـ", mh="هب", mbe="بب", dalk="د", la="لا",
-                 rahman="ن", mohammad="د")
+                 rahman="ن", mohammad="د", sad="و")
 SHAPE_WORDS = {"angle", "circle", "bb", "long", "thin", "shakhes"}
 TATWEEL = "ـ"
 

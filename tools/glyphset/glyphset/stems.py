@@ -13,9 +13,10 @@ GROUP_LETTER = {
 # Words naming what follows the letter (after the group), as text. A word
 # names a class of following letters; the text is the class's commonest letter
 # in Persian, whose context the drawing is taken from: "sad" serves waw too
-# (تو, خو, گو), which Persian writes far more often than sad.
+# (تو, خو, گو), which Persian writes far more often than sad, and "noon"
+# serves reh (بر, گر), which it writes more often than noon.
 NEXT_TEXT = dict(GROUP_LETTER, ksh="ـ", mh="هب", mbe="بب", dalk="د", la="لا",
-                 rahman="ن", mohammad="د", sad="و")
+                 rahman="ن", mohammad="د", sad="و", noon="ر")
 SHAPE_WORDS = {"angle", "circle", "bb", "long", "thin", "shakhes"}
 TATWEEL = "ـ"
 

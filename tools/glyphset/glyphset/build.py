@@ -118,11 +118,11 @@ def join_offsets(row, given, kind):
     return entry, exit_
 
 
-def scaled_fit(natural, given, kind, sx, sy):
+def scaled_fit(natural, given, kind, sx, sy, exit_only=False):
     """The drawing scaled by (sx, sy) inside the given box, moved so that its
-    join points come as near the given ones as the box allows."""
+    join points (or its exit alone) come as near the given ones as the box allows."""
     W0, H0 = natural.row[0], natural.row[1]
-    pairs = [((-natural.row[2], -natural.row[3]), (-given[2], -given[3]))]
+    pairs = [] if exit_only else [((-natural.row[2], -natural.row[3]), (-given[2], -given[3]))]
     if kind in "em":
         pairs.append(((natural.row[4], natural.row[5]), (given[4], given[5])))
     if kind in ("symb", "enter"):
@@ -157,6 +157,12 @@ def fit_fixed(natural, given_text, mask, kind):
             key = (round(max(join_offsets(candidate.row, given, kind)), 1), -a * b)
             if best is None or key < best[0]:
                 best = (key, candidate)
+    if kind == "e" and max(fx, fy) > 1.5:
+        # A final form far smaller than its box would be a blot when stretched
+        # to fill it: it keeps nearly its own size and meets the letter before
+        # it at the given exit; its baseline point lands where the box allows.
+        fits = [scaled_fit(natural, given, kind, s, s, exit_only=True) for s in (1.0, 1.1, 1.2, 1.3)]
+        best = (None, min(fits, key=lambda f: round(join_offsets(f.row, given, kind)[1], 1)))
     if best is None:  # proportions too far apart: fill the box
         fitted = natural.stretched(given[0], given[1])
     else:

@@ -87,7 +87,10 @@ class Stem:
             return letter, 0
         before = ""
         if self.pos in "em":
-            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "ب")
+            # A final form serves every letter before it; after an initial be
+            # the font has pairs of its own (با, بر), after a medial one the
+            # form that other letters take.
+            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if self.pos == "e" else "ب")
             if "la" in self.self_shape:
                 before = "ل"
         after = ""

@@ -87,10 +87,12 @@ class Stem:
             return letter, 0
         before = ""
         if self.pos in "em":
-            # A final form serves every letter before it; after an initial be
-            # the font has pairs of its own (با, بر), after a medial one the
-            # form that other letters take.
-            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if self.pos == "e" else "ب")
+            # A final form serves every letter before it: it is drawn after a
+            # medial be, the form the font gives after most letters, not after
+            # an initial be's own pairs (با); but reh is drawn as in بر, which
+            # Persian writes more often than any other reh.
+            after_medial = self.pos == "e" and self.group != "re"
+            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if after_medial else "ب")
             if "la" in self.self_shape:
                 before = "ل"
         after = ""

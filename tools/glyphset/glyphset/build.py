@@ -342,6 +342,19 @@ def check(root):
     return 1 if stale else 0
 
 
+def match_dot_size(drawings, placed, row_stems, fixed):
+    """Draws every dot glyph whose row is not given at the size of the given
+    single dot, which is smaller than the font's: the dots of one word match,
+    and a mark placed by multiples of its height stands as near its letter as
+    the set's own dots would."""
+    dot = next(i for i, s in row_stems.items() if s == "z_dot_01")
+    x0, y0, x1, y1 = bounds(drawings[dot].contours)
+    f = min(placed[dot].row[0] / (x1 - x0), placed[dot].row[1] / (y1 - y0))
+    for i, stem in row_stems.items():
+        if i not in fixed and re.fullmatch(r"z_(2dot|2dotvert|3dotdown|3dotup|dot)_\d\d", stem):
+            placed[i] = place(stem, drawings[i].mapped(lambda p: (p[0] * f, p[1] * f)))
+
+
 def place_marks(root, font, drawer, placed, row_stems, fixed):
     """Chooses the box of every marked letter whose row is not given so that
     its marks land where the font puts them."""
@@ -389,6 +402,7 @@ def make(root):
         for i, (field, text, is_double) in fixed_fields.items():
             assert FIELDS[field] == "entryDy", "only entryDy can be fixed alone"
             fix_entry_dy(placed[i], text, is_double)
+        match_dot_size(drawings, placed, row_stems, set(fixed))
         place_marks(root, arabic, drawer, placed, row_stems, set(fixed) | set(fixed_fields))
 
     for a, b in IDENTICAL:

@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import marks
+from . import choice, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -388,7 +388,7 @@ def make(root):
         latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
         stems = dict(read_table(root))
         row_stems = {**stems, **ROW_ONLY}
-        drawer = Drawer(arabic, latin)
+        drawer = Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems})
         drawer.shape_letters(row_stems.values())
         drawings = {i: drawer.drawing(s) for i, s in row_stems.items()}
         placed = {i: place(row_stems[i], d) for i, d in drawings.items()}

@@ -151,10 +151,13 @@ def with_kashida_in(drawing):
 
 
 class Drawer:
-    def __init__(self, arabic, latin):
+    def __init__(self, arabic, latin, defaults=()):
         self.arabic = arabic
         self.latin = latin
         self.natural = {}
+        # Stems that composition gives a letter by default: drawn as the font
+        # draws the letter, never as a made variant.
+        self.defaults = set(defaults)
 
     def shape_letters(self, stems):
         """Shapes all letter stems at once; remembers each one's glyph name."""
@@ -173,6 +176,8 @@ class Drawer:
         parsed, name = self.natural[stem]
         choices = [name] + alternates(self.arabic, name, parsed.pos)
         k = parsed.number - 1
+        if stem in self.defaults and k >= len(choices):
+            k = 0
         if k < len(choices):
             d = font_drawing(self.arabic, choices[k])
         else:

@@ -47,8 +47,11 @@ def join_class(name, side):
 
 
 def font_drawing(font, name):
+    """The font's glyph with its cursive points. A glyph without them (the
+    pieces of lam-alef) meets its neighbours as the font sets it: the letter
+    before it at the end of its advance, the letter after it at its origin."""
     into, out = font.anchors.get(name, (None, None))
-    return Drawing(font.contours(name), into, out, name)
+    return Drawing(font.contours(name), into or (font.tt["hmtx"][name][0], 0), out or (0, 0), name)
 
 
 def alternates(font, natural, pos):

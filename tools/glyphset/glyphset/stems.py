@@ -61,6 +61,9 @@ class Stem:
                 (self.next_shape if self.next else self.self_shape).append(w)
             elif w.isdigit():
                 self.number = int(w)
+            elif w == "la" and self.group == "lam":
+                # the lam of lam-alef itself: the alef follows
+                self.next = "ا"
             elif w in NEXT_TEXT and self.next is None:
                 self.next = NEXT_TEXT[w]
             elif w in NEXT_TEXT:

@@ -14,4 +14,4 @@ def read_default_glyphs(root):
         text = f.read()
     # The glyph tables follow the following-class table, whose cells are codes.
     text = re.sub(r"//.*", "", text[text.index(FIRST_TABLE):])
-    return {int(n) for n in re.findall(r"(?<![\w+])(\d{1,4})(?=[,}\s])", text)} - {0}
+    return {int(n) for n in re.findall(r"(?<![\w+-])(\d{1,4})(?=[,}\s])", text)}

@@ -146,7 +146,7 @@ def with_kashida_in(drawing):
     anchor = drawing.into or (bounds(drawing.contours)[2], 0)
     (ix, iy), width = stroke_at(drawing, anchor, -1)
     width = max(width, KASHIDA_TIP + 20)
-    length, rise = 60, 15
+    length, rise = 30, 8
     start = (ix + length, anchor[1] + rise)
     stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.1), (ix + length * 0.3, iy - 10), (ix - 8, iy),
                             lambda t: KASHIDA_TIP + (width - KASHIDA_TIP) * t ** 0.8)

@@ -3,8 +3,39 @@
 #include "engine/Placement.h"
 #include "engine/TextScan.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
+
+namespace {
+
+struct ScannedLetter {
+    char16_t code;
+    int gap;
+    int group;
+    int position; // in the text
+};
+
+// Words run right to left, so a number typed with nothing between its digits
+// is turned round: its digits swap places in the list while each slot keeps
+// its group and its gap (the gap before a number lands on its rightmost digit).
+void ReverseDigitRuns(std::vector<ScannedLetter>& scanned)
+{
+    for (std::size_t start = 0; start < scanned.size();) {
+        std::size_t end = start + 1;
+        if (IsDigitCode(scanned[start].code)) {
+            while (end < scanned.size() && IsDigitCode(scanned[end].code)
+                   && scanned[end].position == scanned[end - 1].position + 1)
+                ++end;
+        }
+        for (std::size_t a = start, b = end - 1; a < b; ++a, --b)
+            std::swap(scanned[a].code, scanned[b].code);
+        start = end;
+    }
+}
+
+} // namespace
 
 void CEngineView::SetSpaceUnit()
 {
@@ -34,11 +65,6 @@ void CEngineView::ComposeText(CString text)
 
 void CEngineView::AppendWordsFromText(const CString& text)
 {
-    struct ScannedLetter {
-        char16_t code;
-        int gap;
-        int group;
-    };
     std::vector<ScannedLetter> scanned;
     scanned.reserve(static_cast<std::size_t>(text.GetLength()));
 
@@ -51,6 +77,12 @@ void CEngineView::AppendWordsFromText(const CString& text)
         const ScanClass kind = ClassifyForScan(c);
         if (kind == ScanClass::Dropped)
             continue;
+        if (kind == ScanClass::GroupEnd) {
+            if (!groupClosed)
+                ++group;
+            groupClosed = true;
+            continue;
+        }
         if (kind == ScanClass::Break) {
             if (!groupClosed && p > 0)
                 ++group;
@@ -60,7 +92,7 @@ void CEngineView::AppendWordsFromText(const CString& text)
             ++group;
         }
         if (c != u' ' && c != u'\n') {
-            scanned.push_back({c, pendingGap, group});
+            scanned.push_back({c, pendingGap, group, p});
             pendingGap = 0;
             groupClosed = false;
         }
@@ -73,6 +105,8 @@ void CEngineView::AppendWordsFromText(const CString& text)
             groupClosed = true;
         }
     }
+
+    ReverseDigitRuns(scanned);
 
     // Group numbers only grow along the scan, so each run of one number is a
     // word; its letters are made together, in one block.

@@ -1,10 +1,19 @@
 #include "engine/TextScan.h"
 
+#include "engine/LetterGroups.h"
+
+bool IsDigitCode(int code)
+{
+    return (code >= u'0' && code <= u'9') || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9);
+}
+
 ScanClass ClassifyForScan(char16_t c)
 {
-    if ((c >= u'a' && c <= u'z') || c == 0x200C)
+    if ((c >= u'a' && c <= u'z') || c == 0x0640 /* tatweel */ || (c >= 0x064B && c <= 0x0652) || c == 0x0670)
         return ScanClass::Dropped;
     switch (c) {
+    case 0x200C:
+        return ScanClass::GroupEnd;
     case 0x000A:
     case 0x000D:
     case 0x0020:
@@ -21,9 +30,9 @@ ScanClass ClassifyForScan(char16_t c)
     default:
         break;
     }
-    if (c >= 0x06F0 && c <= 0x06F9) // extended Arabic-Indic digits
+    // A character of no letter group would leave its neighbours without a
+    // joining glyph, so it stands alone.
+    if (IsDigitCode(c) || LetterGroupOf(c) == LetterGroupNone)
         return ScanClass::Separator;
-    if ((c >= u'0' && c <= u'9') || (c >= 0x0660 && c <= 0x0669))
-        return ScanClass::NonJoining;
     return ScanClass::Joining;
 }

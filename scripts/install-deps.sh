@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   libharfbuzz-dev libfreetype-dev libuemf-dev libemf2svg-dev
-  python3 python3-fonttools python3-brotli libharfbuzz-bin
+  python3 python3-fonttools python3-brotli python3-numpy libharfbuzz-bin
   xvfb xauth poppler-utils
   pngcheck libxml2-utils librsvg2-bin locales
 )

@@ -45,14 +45,15 @@ const Case kCases[] = {
     {"full stop shares the zero", u".", {{{2014, S, ""}}}},
     {"ASCII question mark has no glyph", u"?", {{{-1, S, ""}}}},
     {"Arabic semicolon has no glyph", u"\u061B", {{{-1, S, ""}}}},
-    {"digits of three scripts", u"9\u0660\u06F5", {{{2023, S, ""}}, {{2014, S, ""}}, {{2019, S, ""}}}},
+    // One number: its words run from the last digit.
+    {"digits of three scripts", u"9\u0660\u06F5", {{{2019, S, ""}}, {{2014, S, ""}}, {{2023, S, ""}}}},
     {"signs", u"()\u060C", {{{2031, S, ""}}, {{2030, S, ""}}, {{2034, S, ""}}}},
     {"lam alef", u"\u0644\u0627", {{{1575, I, ""}, {288, F, "C"}}}},
     {"alef after an opening hah is the after-kashida form, unflagged", u"\u062D\u0627",
      {{{1488, I, "Cc"}, {275, F, "C"}}}},
-    {"tatweel breaks both letters", u"\u0628\u0640", {{{-1, I, ""}, {-1, F, ""}}}},
-    {"beh before an ASCII digit", u"\u06285", {{{-1, I, ""}, {-1, F, ""}}}},
-    {"tatweel inside a word", u"\u0628\u0640\u0628", {{{-1, I, ""}, {-1, M, ""}, {325, F, "C"}}}},
+    {"tatweel after a letter is dropped", u"\u0628\u0640", {{{45, S, "C"}}}},
+    {"beh before an ASCII digit stands alone", u"\u06285", {{{45, S, "C"}}, {{2019, S, ""}}}},
+    {"tatweel inside a word is dropped", u"\u0628\u0640\u0628", {{{1400, I, "Cc"}, {325, F, "C"}}}},
     {"ligature with heh", u"\u0644\u0644\u0647", {{{1815, I, ""}, {1816, M, ""}, {1817, F, ""}}}},
     {"ligature with teh marbuta", u"\u0644\u0644\u0629", {{{1815, I, ""}, {1816, M, ""}, {1817, F, ""}}}},
     {"four letters make no ligature", u"\u0645\u0644\u0644\u0647",
@@ -72,7 +73,7 @@ const Case kCases[] = {
     {"kaf after an opening ain", u"\u0639\u06A9\u0627", {{{1363, I, "Cc"}, {968, M, "Cck"}, {301, F, "C"}}}},
     {"last Farsi yeh after an inner beh", u"\u0628\u0628\u06CC", {{{1400, I, "Cc"}, {753, M, ""}, {643, F, "C"}}}},
     {"last heh after an inner meem", u"\u0628\u0645\u0647", {{{1920, I, "C"}, {1156, M, "Cc"}, {389, F, "C"}}}},
-    {"Latin capital inside a word", u"\u0628A\u0628", {{{-1, I, ""}, {-1, M, ""}, {325, F, "C"}}}},
+    {"Latin capital inside a word stands alone", u"\u0628A\u0628", {{{45, S, "C"}}, {{-1, S, ""}}, {{45, S, "C"}}}},
 };
 
 std::vector<std::vector<Expected>> Chosen(const CEngineView& view)

@@ -74,11 +74,6 @@ const ExactCase kExactCases[] = {
       {2, 1, {441.8026123046875f, 228.2646026611328f}, Point{464.6545715332031f, 258.0f}}},
      {439.0827941894531f, 252.0f}},
     // The first letter has no glyph: the pen stays on the last letter's exit.
-    {"first letter without a glyph", u"\u0640\u0628 1",
-     {{0, 0, {0.0f, 0.0f}, std::nullopt},
-      {0, 1, {449.0f, 176.2646026611328f}, Point{471.8519592285156f, 206.0f}},
-      {1, 0, {493.8802185058594f, 180.9600067138672f}, std::nullopt}},
-     {492.514892578125f, 200.0f}},
 };
 
 class PlacementExact : public testing::TestWithParam<ExactCase> {};
@@ -194,9 +189,10 @@ TEST(Placement, WordsRunRightToLeftAndLinesDown)
 TEST(Placement, LettersWithoutAGlyphAreSkipped)
 {
     FakeView view(0.04f);
-    view.ComposeText(CString(u"\u0628\u0640\u0628?"));
-    const Word& word = *view.m_words[0];
-    ASSERT_EQ(word.m_letters.GetSize(), 4);
+    view.ComposeText(CString(u"\u0628\u0628?"));
+    ASSERT_EQ(view.m_words.GetSize(), 2);
+    const Word& word = *view.m_words[1];
+    ASSERT_EQ(word.m_letters[0]->m_glyph, GlyphIdNone);
     for (const Letters* letter : word.m_letters) {
         EXPECT_EQ(letter->m_composedChangeable, letter->m_changeable);
         if (letter->m_glyph != GlyphIdNone)
@@ -234,6 +230,41 @@ TEST(Placement, LastLetterWithoutAGlyph)
     EXPECT_EQ(inner.m_x, 500.0f + inner.m_metrics.entryDx);
     EXPECT_EQ(inner.m_y, 200.0f + inner.m_metrics.entryDy);
     EXPECT_EQ(first.m_x, (inner.m_x + inner.m_metrics.exitDx) + first.m_metrics.entryDx);
+}
+
+// A word whose first letter has no glyph: the pen stays at the exit of the
+// letter after it, and the next word is placed from there. Built by hand for
+// the same reason.
+TEST(Placement, FirstLetterWithoutAGlyph)
+{
+    FakeView view(0.04f);
+    view.m_spaceUnit = 0.04f * 100.0f / 3.0f;
+    for (const std::vector<int>& glyphs : {std::vector<int>{GlyphIdNone, 325}, std::vector<int>{2015}}) {
+        auto word = std::make_unique<Word>();
+        for (const int glyph : glyphs) {
+            auto letter = std::make_unique<Letters>();
+            letter->m_code = glyph == 2015 ? u'1' : 0x0628;
+            letter->m_glyph = glyph;
+            letter->m_metrics = GetGlyphMetrics(glyph, 0.04f);
+            letter->m_indexInWord = word->m_letters.GetSize();
+            word->m_letters.Add(letter.release());
+        }
+        word->m_letters[0]->m_wordWidth = 51.0f;
+        view.m_words.Add(word.release());
+    }
+    PlaceWords(view, 0);
+
+    const Letters& skipped = *view.m_words[0]->m_letters[0];
+    const Letters& last = *view.m_words[0]->m_letters[1];
+    const Letters& digit = *view.m_words[1]->m_letters[0];
+    EXPECT_EQ((Point{skipped.m_x, skipped.m_y}), (Point{0.0f, 0.0f}));
+    EXPECT_EQ(skipped.m_size, 0.0f);
+    EXPECT_EQ((Point{last.m_x, last.m_y}), (Point{449.0f, 176.2646026611328f}));
+    EXPECT_EQ((Point{last.m_markX, last.m_markY}), (Point{471.8519592285156f, 206.0f}));
+    // The next word starts from the last letter's exit, not from a first letter's.
+    const float pen = last.m_x + last.m_metrics.exitDx;
+    const float left = static_cast<float>(static_cast<double>(pen) - 0.5 * static_cast<double>(view.m_spaceUnit));
+    EXPECT_EQ(digit.m_x, left + digit.m_metrics.entryDx);
 }
 
 namespace {

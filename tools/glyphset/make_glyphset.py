@@ -9,7 +9,7 @@
 #   tools/glyphset/out/lett_info.dat   outline text, SVG path data in design units
 #                                      (origin at the box's top-left, y down)
 #   engine/GlyphMetricsRows.inc        the metrics rows (designed exit points)
-# Needs python3-fonttools and hb-shape (libharfbuzz-bin). Each output is written
+# Needs python3-fonttools, python3-numpy and hb-shape (libharfbuzz-bin). Each output is written
 # to a temporary file and renamed, so a failed run leaves the old files intact.
 # Lettering comes from the font by shaping; variants, kashida strokes, palette
 # ornaments and the line-break sign are made by the modules beside this one.

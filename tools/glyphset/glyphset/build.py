@@ -11,6 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
+from . import choice, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -117,11 +118,11 @@ def join_offsets(row, given, kind):
     return entry, exit_
 
 
-def scaled_fit(natural, given, kind, sx, sy):
+def scaled_fit(natural, given, kind, sx, sy, exit_only=False):
     """The drawing scaled by (sx, sy) inside the given box, moved so that its
-    join points come as near the given ones as the box allows."""
+    join points (or its exit alone) come as near the given ones as the box allows."""
     W0, H0 = natural.row[0], natural.row[1]
-    pairs = [((-natural.row[2], -natural.row[3]), (-given[2], -given[3]))]
+    pairs = [] if exit_only else [((-natural.row[2], -natural.row[3]), (-given[2], -given[3]))]
     if kind in "em":
         pairs.append(((natural.row[4], natural.row[5]), (given[4], given[5])))
     if kind in ("symb", "enter"):
@@ -156,6 +157,12 @@ def fit_fixed(natural, given_text, mask, kind):
             key = (round(max(join_offsets(candidate.row, given, kind)), 1), -a * b)
             if best is None or key < best[0]:
                 best = (key, candidate)
+    if kind == "e" and max(fx, fy) > 1.5:
+        # A final form far smaller than its box would be a blot when stretched
+        # to fill it: it keeps nearly its own size and meets the letter before
+        # it at the given exit; its baseline point lands where the box allows.
+        fits = [scaled_fit(natural, given, kind, s, s, exit_only=True) for s in (1.0, 1.1, 1.2, 1.3)]
+        best = (None, min(fits, key=lambda f: round(join_offsets(f.row, given, kind)[1], 1)))
     if best is None:  # proportions too far apart: fill the box
         fitted = natural.stretched(given[0], given[1])
     else:
@@ -344,6 +351,42 @@ def check(root):
     return 1 if stale else 0
 
 
+def match_dot_size(drawings, placed, row_stems, fixed):
+    """Draws every dot glyph whose row is not given at the size of the given
+    single dot, which is smaller than the font's: the dots of one word match,
+    and a mark placed by multiples of its height stands as near its letter as
+    the set's own dots would."""
+    dot = next(i for i, s in row_stems.items() if s == "z_dot_01")
+    x0, y0, x1, y1 = bounds(drawings[dot].contours)
+    f = min(placed[dot].row[0] / (x1 - x0), placed[dot].row[1] / (y1 - y0))
+    for i, stem in row_stems.items():
+        if i not in fixed and re.fullmatch(r"z_(2dot|2dotvert|3dotdown|3dotup|dot)_\d\d", stem):
+            placed[i] = place(stem, drawings[i].mapped(lambda p: (p[0] * f, p[1] * f)))
+
+
+def place_marks(root, font, drawer, placed, row_stems, fixed):
+    """Chooses the box of every marked letter whose row is not given so that
+    its marks land where the font puts them."""
+    tables = marks.read_mark_tables(root)
+    mark_boxes = {g: marks.mark_box(placed[g])
+                  for rows in tables.values() for _, g, _, _ in rows}
+    requests = {}
+    for i, stem in row_stems.items():
+        if i in fixed or stem not in drawer.natural:
+            continue
+        parsed = drawer.natural[stem][0]
+        if parsed.special or kind_of(stem) not in marks.TABLE_OF_POSITION:
+            continue
+        text, index = parsed.shaping_text()
+        table = tables[marks.TABLE_OF_POSITION[kind_of(stem)]]
+        requests[i] = (text, index, sorted({c for codes, _, _, _ in table for c in codes}))
+    offsets = marks.font_offsets(font, requests)
+    for i, found in offsets.items():
+        kind = kind_of(row_stems[i])
+        if marks.fit_mark_box(placed[i], kind, found, tables[marks.TABLE_OF_POSITION[kind]], mark_boxes):
+            placed[i] = normalized(placed[i], kind)
+
+
 def make(root):
     """The outputs' texts, the given rows' join offsets and a line per glyph
     naming what its drawing was made from."""
@@ -354,21 +397,24 @@ def make(root):
         latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
         stems = dict(read_table(root))
         row_stems = {**stems, **ROW_ONLY}
-        drawer = Drawer(arabic, latin)
+        drawer = Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems})
         drawer.shape_letters(row_stems.values())
         drawings = {i: drawer.drawing(s) for i, s in row_stems.items()}
         placed = {i: place(row_stems[i], d) for i, d in drawings.items()}
         versions, copyright_ = provenance(tool_dir, arabic)
 
-    fixed, fixed_fields = read_fixed(root)
-    report = []
-    for i, (text, mask) in fixed.items():
-        placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
-        report.append((i, row_stems[i], entry_off, exit_off))
-    for i, (field, text, is_double) in fixed_fields.items():
-        if FIELDS[field] != "entryDy":
-            raise ValueError(f"row {i}: only entryDy can be fixed alone, not {FIELDS[field]}")
-        fix_entry_dy(placed[i], text, is_double)
+        fixed, fixed_fields = read_fixed(root)
+        report = []
+        for i, (text, mask) in fixed.items():
+            placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
+            report.append((i, row_stems[i], entry_off, exit_off))
+        for i, (field, text, is_double) in fixed_fields.items():
+            if FIELDS[field] != "entryDy":
+                raise ValueError(f"row {i}: only entryDy can be fixed alone, not {FIELDS[field]}")
+            fix_entry_dy(placed[i], text, is_double)
+        match_dot_size(drawings, placed, row_stems, set(fixed))
+        place_marks(root, arabic, drawer, placed, row_stems, set(fixed) | set(fixed_fields))
+
     for a, b in IDENTICAL:
         p = placed[a]
         q = placed[b].stretched(p.row[0], p.row[1])

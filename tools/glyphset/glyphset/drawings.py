@@ -47,8 +47,11 @@ def join_class(name, side):
 
 
 def font_drawing(font, name):
+    """The font's glyph with its cursive points. A glyph without them (the
+    pieces of lam-alef) meets its neighbours as the font sets it: the letter
+    before it at the end of its advance, the letter after it at its origin."""
     into, out = font.anchors.get(name, (None, None))
-    return Drawing(font.contours(name), into, out, name)
+    return Drawing(font.contours(name), into or (font.tt["hmtx"][name][0], 0), out or (0, 0), name)
 
 
 def alternates(font, natural, pos):
@@ -143,7 +146,7 @@ def with_kashida_in(drawing):
     anchor = drawing.into or (bounds(drawing.contours)[2], 0)
     (ix, iy), width = stroke_at(drawing, anchor, -1)
     width = max(width, KASHIDA_TIP + 20)
-    length, rise = 170, 40
+    length, rise = 30, 8
     start = (ix + length, anchor[1] + rise)
     stroke = tapered_stroke(start, (ix + length * 0.6, iy + rise * 0.1), (ix + length * 0.3, iy - 10), (ix - 8, iy),
                             lambda t: KASHIDA_TIP + (width - KASHIDA_TIP) * t ** 0.8)
@@ -151,10 +154,13 @@ def with_kashida_in(drawing):
 
 
 class Drawer:
-    def __init__(self, arabic, latin):
+    def __init__(self, arabic, latin, defaults=()):
         self.arabic = arabic
         self.latin = latin
         self.natural = {}
+        # Stems that composition gives a letter by default: drawn as the font
+        # draws the letter, never as a made variant.
+        self.defaults = set(defaults)
 
     def shape_letters(self, stems):
         """Shapes all letter stems at once; remembers each one's glyph name."""
@@ -173,6 +179,8 @@ class Drawer:
         parsed, name = self.natural[stem]
         choices = [name] + alternates(self.arabic, name, parsed.pos)
         k = parsed.number - 1
+        if stem in self.defaults and k >= len(choices):
+            k = 0
         if k < len(choices):
             d = font_drawing(self.arabic, choices[k])
         else:

@@ -68,6 +68,15 @@ class Font:
 
     def shape_all(self, texts):
         """Shapes every text (Persian); per text the list of (glyph name, cluster)."""
+        return [[(name, cluster) for name, cluster, _, _ in glyphs]
+                for glyphs in self._shape(texts, ["--no-positions"])]
+
+    def shape_positioned(self, texts):
+        """Shapes every text (Persian); per text the list of (glyph name,
+        cluster, x, y) with each glyph's origin in font units, y up."""
+        return self._shape(texts, [])
+
+    def _shape(self, texts, options):
         with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
             f.write("\n".join(texts) + "\n")
             listing = f.name
@@ -75,11 +84,19 @@ class Font:
             out = subprocess.run(
                 ["hb-shape", self.sfnt, "--text-file=" + listing, "--language=fa",
                  "--script=arab", "--direction=rtl", "--cluster-level=1",
-                 "--output-format=json", "--no-positions"],
+                 "--output-format=json"] + options,
                 check=True, capture_output=True, text=True).stdout
         finally:
             os.unlink(listing)
         lines = [ln for ln in out.splitlines() if ln.strip()]
         if len(lines) != len(texts):
             raise RuntimeError(f"hb-shape gave {len(lines)} results for {len(texts)} texts")
-        return [[(g["g"], g["cl"]) for g in json.loads(ln)] for ln in lines]
+        result = []
+        for ln in lines:
+            glyphs, x, y = [], 0, 0
+            for g in json.loads(ln):
+                glyphs.append((g["g"], g["cl"], x + g.get("dx", 0), y + g.get("dy", 0)))
+                x += g.get("ax", 0)
+                y += g.get("ay", 0)
+            result.append(glyphs)
+        return result

@@ -10,9 +10,13 @@ GROUP_LETTER = {
     "h": "ه", "he": "ح", "kaf": "ک", "lam": "ل", "mim": "م", "noon": "ن",
     "re": "ر", "sad": "ص", "sin": "س", "ta": "ط", "waw": "و", "ya": "ی",
 }
-# Words naming what follows the letter (after the group), as text.
+# Words naming what follows the letter (after the group), as text. A word
+# names a class of following letters; the text is the class's commonest letter
+# in Persian, whose context the drawing is taken from: "sad" serves waw too
+# (تو, خو, گو), which Persian writes far more often than sad, and "noon"
+# serves reh (بر, گر), which it writes more often than noon.
 NEXT_TEXT = dict(GROUP_LETTER, ksh="ـ", mh="هب", mbe="بب", dalk="د", la="لا",
-                 rahman="ن", mohammad="د")
+                 rahman="ن", mohammad="د", sad="و", noon="ر")
 SHAPE_WORDS = {"angle", "circle", "bb", "long", "thin", "shakhes"}
 TATWEEL = "ـ"
 
@@ -58,6 +62,9 @@ class Stem:
                 (self.next_shape if self.next else self.self_shape).append(w)
             elif w.isdigit():
                 self.number = int(w)
+            elif w == "la" and self.group == "lam":
+                # the lam of lam-alef itself: the alef follows
+                self.next = "ا"
             elif w in NEXT_TEXT and self.next is None:
                 self.next = NEXT_TEXT[w]
             elif w in NEXT_TEXT:
@@ -84,7 +91,12 @@ class Stem:
             return letter, 0
         before = ""
         if self.pos in "em":
-            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "ب")
+            # A final form serves every letter before it: it is drawn after a
+            # medial be, the form the font gives after most letters, not after
+            # an initial be's own pairs (با); but reh is drawn as in بر, which
+            # Persian writes more often than any other reh.
+            after_medial = self.pos == "e" and self.group != "re"
+            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if after_medial else "ب")
             if "la" in self.self_shape:
                 before = "ل"
         after = ""

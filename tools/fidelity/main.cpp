@@ -1,0 +1,445 @@
+// fidelity: composes a corpus with ComposeText, draws each word with the glyph
+// outlines and holds it against the same word shaped by HarfBuzz with the
+// Nastaliq font the glyph set is made from.
+//
+// Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
+//                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
+//                    [--min-median X] [--floor X] [--max-dot UNITS] [--allow TEXT]...
+// Per word: ink overlap (intersection over union after aligning the two inks),
+// the distance of each dot or mark from the font's (relative to its letter's
+// ink), ink gaps and overlaps at joins, and ink shared with the next word.
+// With the limits given it exits 1 when one is broken; --allow names a word
+// (as typed, UTF-8) that may fall below --floor. Words with a character the
+// font lacks (Latin digits and signs) are left out.
+#include "FontWords.h"
+#include "InkGrid.h"
+
+#include "engine/EngineView.h"
+#include "glyphs/stems/GlyphOutlineText.h"
+#include "glyphs/stems/GlyphStems.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+constexpr float kSize = 0.04f;
+constexpr double kCell = 12.0; // design units per grid cell
+
+class QuietView : public CEngineView {
+public:
+    QuietView() { m_initialized = 1; }
+
+protected:
+    void UpdateGlyphScale() override { m_currentSize = kSize; }
+    void InvalidateView() override {}
+    void MarkDocumentModified() override {}
+};
+
+class Outlines {
+public:
+    explicit Outlines(std::string text) : m_text(std::move(text)) {}
+
+    // The glyph's outline in design units, its box's top-left at the origin.
+    const QPainterPath& Of(int glyph)
+    {
+        auto found = m_paths.find(glyph);
+        if (found != m_paths.end())
+            return found->second;
+        QPainterPath path;
+        const char* stem = GlyphStem(glyph);
+        std::vector<OutlineCommand> commands;
+        if (stem != nullptr
+            && ParseGlyphOutline(FindGlyphOutline(m_text, std::string("\"") + stem), commands)) {
+            for (const OutlineCommand& c : commands) {
+                const double* p = c.points;
+                switch (c.kind) {
+                case OutlineCommand::Move: path.moveTo(p[0], p[1]); break;
+                case OutlineCommand::Line: path.lineTo(p[0], p[1]); break;
+                case OutlineCommand::Cubic: path.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
+                case OutlineCommand::Close: path.closeSubpath(); break;
+                }
+            }
+        }
+        return m_paths.emplace(glyph, path).first->second;
+    }
+
+private:
+    std::string m_text;
+    std::map<int, QPainterPath> m_paths;
+};
+
+struct Options {
+    std::string font, outlines, corpus, given, table, sheet;
+    double minMedian = -1, floor = -1, maxDot = -1;
+    std::set<std::u16string> allowed;
+};
+
+struct DotResult {
+    double distance;
+    bool given;
+    int glyph;
+    char16_t code;
+};
+
+struct WordResult {
+    int line;
+    int word;
+    std::u16string text;
+    double overlap = 0;
+    std::vector<DotResult> dots;
+    double joinGap = 0;     // largest ink gap between joined letters, design units
+    double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
+    double collision = 0;   // ink shared with the next word, share of the smaller
+    QPainterPath ours, font; // aligned, for the sheet
+};
+
+bool Drawn(const Letters& l) { return l.m_glyph != GlyphIdNone && !l.m_deleted && l.m_glyph != GlyphIdLineBreak; }
+
+QPainterPath LetterInk(Outlines& outlines, const Letters& l)
+{
+    return outlines.Of(l.m_glyph).translated(l.m_x / l.m_size, l.m_y / l.m_size);
+}
+
+QPainterPath MarkInk(Outlines& outlines, const Letters& l)
+{
+    if (!l.m_hasMark || l.m_markDeleted || l.m_markHidden || l.m_markSize == 0.0f)
+        return {};
+    return outlines.Of(l.m_markGlyph).translated(l.m_markX / l.m_markSize, l.m_markY / l.m_markSize);
+}
+
+QPointF Centroid(const QPainterPath& path)
+{
+    const QRectF box = path.boundingRect();
+    InkGrid grid(box, kCell);
+    grid.Fill(path);
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < grid.Height(); ++y)
+        for (int x = 0; x < grid.Width(); ++x)
+            if (grid.At(x, y)) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    if (n == 0)
+        return box.center();
+    return box.topLeft() + QPointF((sx / n + 0.5) * kCell, (sy / n + 0.5) * kCell);
+}
+
+// Moves `font` onto `ours` (centroids first, then the best cell shift) and
+// returns the intersection over union.
+double AlignedOverlap(const QPainterPath& ours, QPainterPath& font)
+{
+    font.translate(Centroid(ours) - Centroid(font));
+    constexpr int kSearch = 3;
+    const QRectF area = ours.boundingRect().united(font.boundingRect()).adjusted(
+        -kSearch * kCell, -kSearch * kCell, kSearch * kCell, kSearch * kCell);
+    InkGrid a(area, kCell), b(area, kCell);
+    a.Fill(ours);
+    b.Fill(font);
+    const int na = a.Count(), nb = b.Count();
+    double best = 0;
+    int bx = 0, by = 0;
+    for (int dy = -kSearch; dy <= kSearch; ++dy)
+        for (int dx = -kSearch; dx <= kSearch; ++dx) {
+            const int both = a.CountBoth(b, dx, dy);
+            const double iou = na + nb - both > 0 ? static_cast<double>(both) / (na + nb - both) : 0.0;
+            if (iou > best) {
+                best = iou;
+                bx = dx;
+                by = dy;
+            }
+        }
+    font.translate(bx * kCell, by * kCell);
+    return best;
+}
+
+void MeasureJoins(Outlines& outlines, const Word& word, WordResult& r)
+{
+    std::vector<QPainterPath> inks;
+    QRectF area;
+    for (const Letters* l : word.m_letters) {
+        inks.push_back(Drawn(*l) ? LetterInk(outlines, *l) : QPainterPath());
+        area = area.united(inks.back().boundingRect());
+    }
+    area.adjust(-20 * kCell, -20 * kCell, 20 * kCell, 20 * kCell);
+    for (std::size_t i = 0; i + 1 < inks.size(); ++i) {
+        if (inks[i].isEmpty() || inks[i + 1].isEmpty())
+            continue;
+        InkGrid right(area, kCell), left(area, kCell);
+        right.Fill(inks[i]);
+        left.Fill(inks[i + 1]);
+        const int both = right.CountBoth(left);
+        if (both > 0) {
+            r.joinOverlap = std::max(r.joinOverlap, static_cast<double>(both) / std::min(right.Count(), left.Count()));
+        } else {
+            const int gap = left.NearestAmong(right.Distances());
+            r.joinGap = std::max(r.joinGap, gap * kCell);
+        }
+    }
+}
+
+double SharedInk(const QPainterPath& a, const QPainterPath& b)
+{
+    const QRectF common = a.boundingRect().intersected(b.boundingRect());
+    if (common.isEmpty())
+        return 0;
+    InkGrid ga(common, kCell), gb(common, kCell);
+    ga.Fill(a);
+    gb.Fill(b);
+    const int smaller = std::min(ga.Count(), gb.Count());
+    return smaller > 0 ? static_cast<double>(ga.CountBoth(gb)) / smaller : 0.0;
+}
+
+std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlines, const std::set<int>& given,
+                                    const std::u16string& line, int lineNumber)
+{
+    QuietView view;
+    view.ComposeText(CString(line));
+    std::vector<WordResult> results;
+    std::vector<QPainterPath> wordInks(static_cast<std::size_t>(view.m_words.GetSize()));
+    for (int w = 0; w < view.m_words.GetSize(); ++w) {
+        const Word& word = *view.m_words[w];
+        WordResult r;
+        r.line = lineNumber;
+        r.word = w;
+        for (const Letters* l : word.m_letters) {
+            r.text += static_cast<char16_t>(l->m_code);
+            if (Drawn(*l)) {
+                r.ours.addPath(LetterInk(outlines, *l));
+                r.ours.addPath(MarkInk(outlines, *l));
+            }
+        }
+        wordInks[static_cast<std::size_t>(w)] = r.ours;
+        if (r.ours.isEmpty())
+            continue;
+        const ShapedWord shaped = fontWords.Shape(r.text);
+        if (!shaped.complete) // Latin signs and digits: the font has nothing to compare with
+            continue;
+        r.font = shaped.ink;
+        r.overlap = AlignedOverlap(r.ours, r.font);
+        for (int i = 0; i < word.m_letters.GetSize(); ++i) {
+            const Letters& l = *word.m_letters[i];
+            const ShapedCharacter& c = shaped.characters[static_cast<std::size_t>(i)];
+            const QPainterPath mark = MarkInk(outlines, l);
+            if (!Drawn(l) || mark.isEmpty() || c.markInk.isNull() || c.baseInk.isNull())
+                continue;
+            const QPointF ours = mark.boundingRect().center() - LetterInk(outlines, l).boundingRect().center();
+            const QPointF theirs = c.markInk.center() - c.baseInk.center();
+            r.dots.push_back({std::hypot(ours.x() - theirs.x(), ours.y() - theirs.y()), given.count(l.m_glyph) > 0,
+                              l.m_glyph, static_cast<char16_t>(l.m_code)});
+        }
+        MeasureJoins(outlines, word, r);
+        results.push_back(std::move(r));
+    }
+    for (WordResult& r : results) {
+        const auto next = static_cast<std::size_t>(r.word + 1);
+        if (next < wordInks.size())
+            r.collision = SharedInk(wordInks[static_cast<std::size_t>(r.word)], wordInks[next]);
+    }
+    return results;
+}
+
+std::string Utf8(const std::u16string& s) { return QString::fromStdU16String(s).toStdString(); }
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void WriteSheet(const std::vector<const WordResult*>& worst, const std::string& path)
+{
+    constexpr int kCellW = 360, kCellH = 200, kColumns = 4;
+    const int rows = (static_cast<int>(worst.size()) + kColumns - 1) / kColumns;
+    QImage image(kCellW * kColumns, kCellH * std::max(rows, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t k = 0; k < worst.size(); ++k) {
+        const WordResult& r = *worst[k];
+        const QRectF cell((k % kColumns) * kCellW, (k / kColumns) * kCellH, kCellW, kCellH);
+        painter.setPen(QColor(200, 200, 200));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        double dot = 0;
+        for (const DotResult& d : r.dots)
+            dot = std::max(dot, d.distance);
+        painter.setPen(Qt::black);
+        painter.drawText(cell.adjusted(4, 2, -4, 0), Qt::AlignLeft | Qt::AlignTop,
+                         QString("line %1 word %2  IoU %3  dot %4  %5")
+                             .arg(r.line).arg(r.word).arg(r.overlap, 0, 'f', 2).arg(dot, 0, 'f', 0)
+                             .arg(QString::fromStdU16String(r.text)));
+        const QRectF box = r.ours.boundingRect().united(r.font.boundingRect());
+        const QRectF room = cell.adjusted(8, 22, -8, -8);
+        const double scale = std::min(room.width() / box.width(), room.height() / box.height());
+        painter.save();
+        painter.translate(room.center());
+        painter.scale(scale, scale);
+        painter.translate(-box.center());
+        painter.fillPath(r.font, QColor(0, 90, 255, 110));
+        painter.fillPath(r.ours, QColor(230, 30, 30, 110));
+        painter.restore();
+    }
+    painter.end();
+    if (!image.save(QString::fromStdString(path)))
+        throw std::runtime_error("cannot write " + path);
+}
+
+Options ParseOptions(int argc, char** argv)
+{
+    Options o;
+    for (int k = 1; k + 1 < argc; k += 2) {
+        const std::string key = argv[k], value = argv[k + 1];
+        if (key == "--font") o.font = value;
+        else if (key == "--outlines") o.outlines = value;
+        else if (key == "--corpus") o.corpus = value;
+        else if (key == "--given") o.given = value;
+        else if (key == "--table") o.table = value;
+        else if (key == "--sheet") o.sheet = value;
+        else if (key == "--min-median") o.minMedian = std::stod(value);
+        else if (key == "--floor") o.floor = std::stod(value);
+        else if (key == "--max-dot") o.maxDot = std::stod(value);
+        else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
+        else throw std::runtime_error("unknown option " + key);
+    }
+    if (o.font.empty() || o.outlines.empty() || o.corpus.empty())
+        throw std::runtime_error("usage: kv_fidelity --font FILE --outlines FILE --corpus FILE [options]");
+    return o;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The ids of the rows kept exactly as designed: the first number of each line.
+std::set<int> GivenRows(const std::string& path)
+{
+    std::set<int> ids;
+    if (path.empty())
+        return ids;
+    std::istringstream lines(ReadFile(path));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] != '#')
+            ids.insert(std::atoi(line.c_str()));
+    return ids;
+}
+
+int Run(const Options& o)
+{
+    const FontWords fontWords(o.font);
+    Outlines outlines(ReadFile(o.outlines));
+    const std::set<int> given = GivenRows(o.given);
+
+    std::vector<WordResult> all;
+    const QStringList lines = QString::fromUtf8(ReadFile(o.corpus)).split('\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        for (WordResult& r : MeasureLine(fontWords, outlines, given, line.toStdU16String(), n + 1))
+            all.push_back(std::move(r));
+    }
+
+    std::vector<double> overlaps, dotsFree, dotsGiven, gaps;
+    int below07 = 0, joinsGapped = 0, collisions = 0;
+    for (const WordResult& r : all) {
+        overlaps.push_back(r.overlap);
+        below07 += r.overlap < 0.7;
+        for (const DotResult& d : r.dots)
+            (d.given ? dotsGiven : dotsFree).push_back(d.distance);
+        gaps.push_back(r.joinGap);
+        joinsGapped += r.joinGap > kCell;
+        collisions += r.collision > 0.02;
+    }
+    const auto worstOf = [](const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
+    std::ostringstream summary;
+    summary << "words " << all.size() << "\n"
+            << "median overlap " << Median(overlaps) << "\n"
+            << "share below 0.7 " << (all.empty() ? 0.0 : static_cast<double>(below07) / all.size()) << "\n"
+            << "dots of other rows: " << dotsFree.size() << ", median " << Median(dotsFree) << ", worst "
+            << worstOf(dotsFree) << " design units\n"
+            << "dots of given rows: " << dotsGiven.size() << ", median " << Median(dotsGiven) << ", worst "
+            << worstOf(dotsGiven) << " design units\n"
+            << "words with a join gap over " << kCell << " units " << joinsGapped << ", worst gap " << worstOf(gaps)
+            << " design units\n"
+            << "words sharing over 2% ink with the next " << collisions << "\n";
+    std::fputs(summary.str().c_str(), stdout);
+
+    if (!o.table.empty()) {
+        std::ofstream table(o.table);
+        std::istringstream s(summary.str());
+        for (std::string line; std::getline(s, line);)
+            table << "# " << line << "\n";
+        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\n";
+        for (const WordResult& r : all) {
+            double dot = 0;
+            for (const DotResult& d : r.dots)
+                dot = std::max(dot, d.distance);
+            table << r.line << '\t' << r.word << '\t' << Utf8(r.text) << '\t' << r.overlap << '\t' << r.dots.size()
+                  << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << "\n";
+        }
+    }
+    std::vector<const WordResult*> worst;
+    for (const WordResult& r : all)
+        worst.push_back(&r);
+    std::sort(worst.begin(), worst.end(), [](auto a, auto b) { return a->overlap < b->overlap; });
+    if (worst.size() > 24)
+        worst.resize(24);
+    if (!o.sheet.empty())
+        WriteSheet(worst, o.sheet);
+
+    bool ok = true;
+    if (o.minMedian >= 0 && Median(overlaps) < o.minMedian) {
+        std::printf("FAIL: median overlap %.3f is below %.3f\n", Median(overlaps), o.minMedian);
+        ok = false;
+    }
+    for (const WordResult& r : all)
+        if (o.floor >= 0 && r.overlap < o.floor && !o.allowed.count(r.text)) {
+            std::printf("FAIL: line %d word %d (%s) overlaps %.3f, below %.3f\n", r.line, r.word, Utf8(r.text).c_str(),
+                        r.overlap, o.floor);
+            ok = false;
+        }
+    for (const WordResult& r : all)
+        for (const DotResult& d : r.dots)
+            if (o.maxDot >= 0 && !d.given && d.distance > o.maxDot) {
+                std::printf("FAIL: line %d word %d (%s): the mark of U+%04X (glyph %d) lies %.0f units off\n", r.line,
+                            r.word, Utf8(r.text).c_str(), d.code, d.glyph, d.distance);
+                ok = false;
+            }
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    try {
+        return Run(ParseOptions(argc, argv));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kv_fidelity: %s\n", e.what());
+        return 2;
+    }
+}

@@ -1,0 +1,192 @@
+"""Letter boxes chosen so that composition's mark formulas put each dot where
+the font's own mark positioning puts it.
+
+Composition places a letter's mark by a formula of the letter's box and the
+mark's box (engine/MarkTables.inc). For a letter whose row is not given, the
+box is ours to choose: its edges only grow away from the drawing (padding it
+inside the box) while the drawing and its join points stay where they are, so
+only the marks move. A mark that the formula puts further from the letter than
+the font does cannot come nearer: that would cut the box into the ink.
+"""
+
+import os
+import re
+
+import numpy as np
+
+from .geometry import bounds, map_points
+
+MARK_TABLES = os.path.join("engine", "MarkTables.inc")
+TABLE_OF_POSITION = {"s": "kInitialMarks", "m": "kMedialMarks", "e": "kFinalMarks", "a": "kFinalMarks"}
+OPERANDS = ("W", "H", "MW", "MH")
+# Pull of the box edges towards the drawing's own box, against the marks'
+# squared error: small, so it only settles what the marks leave open. A final
+# form's left edge sets the space after its word, so it is held much harder.
+PULL = 1e-3
+HELD_PULL = 10.0
+MIN_SIDE = 40.0  # design units: the smallest box side
+# Letters that Persian text seldom writes (and the Arabic forms of Persian
+# ones): where one box cannot serve a letter and its dotted sibling, the
+# common letter's marks win.
+RARE = set("ثژئؤأإةيىكظ")
+RARE_WEIGHT = 0.1
+
+
+def read_mark_tables(root):
+    """table name -> list of (codes, mark glyph, x terms, y terms); a term is
+    (sign, operand, coefficient) with the coefficient already divided."""
+    tables, current = {}, None
+    term = re.compile(r"(Add|Sub|AddOver|SubOver)\((?:([\d.]+)f, (\w+)|(\w+), ([\d.]+)f)\)")
+    with open(os.path.join(root, MARK_TABLES), encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"inline constexpr MarkRow (\w+)\[\]", line)
+            if m:
+                current = tables.setdefault(m.group(1), [])
+                continue
+            m = re.match(r"\s*\{\{([^}]*)\}, \w+, (\d+), \{([^}]*)\}, \{([^}]*)\}\},", line)
+            if not m or current is None:
+                continue
+            codes = [chr(int(c, 16)) for c in m.group(1).split(", ")]
+
+            def terms(text):
+                out = []
+                for op, factor, operand, operand2, divisor in term.findall(text):
+                    sign = -1.0 if op.startswith("Sub") else 1.0
+                    if op.endswith("Over"):
+                        out.append((sign, operand2, 1.0 / float(divisor)))
+                    else:
+                        out.append((sign, operand, float(factor)))
+                return out
+            current.append((codes, int(m.group(2)), terms(m.group(3)), terms(m.group(4))))
+    return tables
+
+
+def linear(terms, mark_box):
+    """A formula as (coefficient of the letter's box side, constant):
+    value = start + c * side + k."""
+    side, const = 0.0, 0.0
+    mw, mh = mark_box
+    for sign, operand, coef in terms:
+        if operand in ("W", "H"):
+            side += sign * coef
+        else:
+            const += sign * coef * (mw if operand == "MW" else mh)
+    return side, const
+
+
+def ink_center(contours):
+    x0, y0, x1, y1 = bounds(contours)
+    return (x0 + x1) / 2, (y0 + y1) / 2
+
+
+def font_offsets(font, requests):
+    """For each key of requests, (text, index of the letter, candidate codes):
+    code -> (dx, dy), y down: the centre of the font's marks on the letter
+    minus the centre of the letter's ink, for each code whose shaping in the
+    text gives the same letter glyph as the text's own letter."""
+    texts = set()
+    for text, index, codes in requests.values():
+        texts.add(text)
+        texts.update(text[:index] + c + text[index + 1:] for c in codes)
+    texts = sorted(texts)
+    shaped = dict(zip(texts, font.shape_positioned(texts)))
+
+    def grow(a, b):
+        return b if a is None else (min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3]))
+
+    def parts(glyphs, index):
+        base, marks, names = None, None, []
+        for name, cluster, x, y in glyphs:
+            box = bounds(font.contours(name)) if cluster == index else None
+            if box is None:
+                continue
+            box = (box[0] + x, box[1] + y, box[2] + x, box[3] + y)
+            if font.is_mark(name):
+                marks = grow(marks, box)
+            else:
+                base = grow(base, box)
+                names.append(name)
+        return base, marks, names
+
+    result = {}
+    for key, (text, index, codes) in requests.items():
+        own = parts(shaped[text], index)[2]
+        found = {}
+        for c in codes:
+            base, marks, names = parts(shaped[text[:index] + c + text[index + 1:]], index)
+            if names != own or base is None or marks is None:
+                continue
+            found[c] = ((marks[0] + marks[2] - base[0] - base[2]) / 2,
+                        -(marks[1] + marks[3] - base[1] - base[3]) / 2)
+        result[key] = found
+    return result
+
+
+def solve_side(rows, low, high, held_low, max_low, min_high):
+    """Box edges (a, b) along one axis with a <= max_low and b >= min_high
+    (the box only grows around the drawing), minimising the marks' squared
+    error plus the pull towards (low, high). rows: (side coefficient, target,
+    weight) with a + c * (b - a) = target."""
+    pull_low = HELD_PULL if held_low else PULL
+    A = np.array([[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]])
+    t = np.array([g * target for _, target, g in rows] + [pull_low * low, PULL * high])
+
+    def cost(a, b):
+        r = A @ np.array([a, b]) - t
+        return float(r @ r)
+
+    def along(fixed_col, value):
+        # the other edge alone, with this one held at value
+        col = A[:, 1 - fixed_col]
+        return float(col @ (t - value * A[:, fixed_col]) / (col @ col))
+
+    a, b = np.linalg.lstsq(A, t, rcond=None)[0]
+    # A least-squares problem in two unknowns under two bounds: the best
+    # feasible point is the free optimum or lies on a bound.
+    candidates = [(a, b), (max_low, along(0, max_low)), (along(1, min_high), min_high),
+                  (max_low, min_high)]
+    feasible = [(cost(x, y), x, y) for x, y in candidates if x <= max_low + 1e-9 and y >= min_high - 1e-9]
+    _, a, b = min(feasible)
+    b = max(b, a + MIN_SIDE)
+    return float(a), float(b)
+
+
+def fit_mark_box(placed, kind, offsets, table, mark_boxes):
+    """Moves the edges of placed's box (in place) so that the marks of the
+    codes in offsets land on the font's; the drawing and its joins stay."""
+    by_code = {c: (g, xt, yt) for codes, g, xt, yt in table for c in codes}
+    cx, cy = ink_center(placed.contours)
+    W, H = placed.row[0], placed.row[1]
+    xs, ys = [], []
+    for c, (dx, dy) in offsets.items():
+        if c not in by_code:
+            continue
+        glyph, xt, yt = by_code[c]
+        mw, mh, mcx, mcy = mark_boxes[glyph]
+        sx, kx = linear(xt, (mw, mh))
+        sy, ky = linear(yt, (mw, mh))
+        weight = RARE_WEIGHT if c in RARE else 1.0
+        xs.append((sx, cx + dx - mcx - kx, weight))
+        ys.append((sy, cy + dy - mcy - ky, weight))
+    if not xs:
+        return False
+    # Across the box, one share of the width serves most codes (the centre);
+    # a code placed by another share (a hamza) would make the width follow
+    # the difference, so only the commonest share is fitted.
+    shares = [c for c, _, _ in xs]
+    common = max(set(shares), key=shares.count)
+    xs = [r for r in xs if r[0] == common]
+    # The box only grows around the drawing and its join points, which it
+    # holds from the start.
+    _, _, edx, edy, ex, ey = placed.row
+    left, right = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
+    top, bottom = solve_side(ys, 0.0, H, False, 0.0, H)
+    placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
+    placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
+    return True
+
+
+def mark_box(placed):
+    """(mw, mh, ink centre x, ink centre y) of a mark glyph at size 1."""
+    cx, cy = ink_center(placed.contours)
+    return placed.row[0], placed.row[1], cx, cy

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QInputEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <cmath>
@@ -43,8 +44,7 @@ CRect CMyView::SelectionDeviceRect() const
             TruncatedPixel(m_selDevBottom)};
 }
 
-// The outline covers the pixels the painted selection frame covers, so that
-// the first outline of a drag removes the frame the press painted.
+// The outline covers the pixels the painted selection frame covers.
 void CMyView::DrawSelectionOutline(QColor pen)
 {
     CRect rect = SelectionDeviceRect();
@@ -68,6 +68,15 @@ void CMyView::DrawGuideOutline()
 bool CMyView::ClickInsideSelection(CPoint point) const
 {
     return StrictlyInside(point, m_selDevLeft, m_selDevTop, m_selDevRight, m_selDevBottom);
+}
+
+void CMyView::PaintPageUnderSelectionOutline()
+{
+    const QScopedValueRollback handles(m_showHandles, false);
+    const QScopedValueRollback moving(m_movingSelection, true);
+    const QScopedValueRollback frame(m_dragOutline, false);
+    Invalidate();
+    UpdateWindow();
 }
 
 void CMyView::ReleaseMouseCapture()
@@ -139,8 +148,8 @@ void CMyView::PressWithHandles(CPoint point)
         m_resizing = true;
         CaptureMouse();
         m_dragging = true;
-        Invalidate(); // the frame loses its handles
-        UpdateWindow();
+        PaintPageUnderSelectionOutline();
+        DrawSelectionOutline(kOutlineBlue);
         return;
     }
     if (ClickInsideSelection(point)) {
@@ -179,8 +188,8 @@ void CMyView::PressOnPage(unsigned flags, CPoint point)
         m_lastMouse = point;
         CaptureMouse();
         m_dragging = true;
-        Invalidate();
-        UpdateWindow();
+        PaintPageUnderSelectionOutline();
+        DrawSelectionOutline(kOutlineRed);
         return;
     }
     if (PickGuide(m_lastClick)) {
@@ -208,8 +217,8 @@ void CMyView::StartSelectionMove(CPoint point)
     m_dragging = true;
     m_dragOutline = true;
     m_lastMouse = point;
-    Invalidate();
-    UpdateWindow();
+    PaintPageUnderSelectionOutline();
+    DrawSelectionOutline(kOutlineRed);
 }
 
 void CMyView::StartBand(CPoint point)

@@ -200,10 +200,6 @@ void CMyView::PressOnPage(unsigned flags, CPoint point)
         UpdateWindow(); // lifted off the page before its line is drawn
         return;
     }
-    DeselectAll();
-    m_hasSelection = false;
-    m_hasMarkSelection = false;
-    m_showHandles = false;
     StartBand(point);
 }
 
@@ -221,8 +217,13 @@ void CMyView::StartSelectionMove(CPoint point)
     DrawSelectionOutline(kOutlineRed);
 }
 
+// A band starts a new selection.
 void CMyView::StartBand(CPoint point)
 {
+    DeselectAll();
+    m_hasSelection = false;
+    m_hasMarkSelection = false;
+    m_showHandles = false;
     m_rubberBanding = true;
     CaptureMouse();
     m_dragging = true;

@@ -163,6 +163,12 @@ TEST_F(EditingTest, TopHandleDraggedScalesTheSelection)
     EXPECT_EQ(left.m_x, x);
     EXPECT_FLOAT_EQ(left.m_size, 0.02f);
     EXPECT_EQ(Snapshots(view), before + 1);
+
+    // A press outside the frame and its handles starts a band afresh.
+    Press(view, {600, 500});
+    EXPECT_FALSE(view.m_showHandles || view.m_hasSelection || left.m_selected);
+    EXPECT_TRUE(view.m_rubberBanding);
+    Release(view, {600, 500});
 }
 
 // Ctrl+drag moves the page only above factor 1.03.

@@ -102,6 +102,8 @@ TEST_F(EditingTest, RandomInputOnAComposedDocumentSavesWhatTheViewHolds)
                 at = centre.toPoint();
             }
         }
+        // A real pointer stays on the screen, near the view.
+        at = {std::clamp(at.x(), -200, area.Width() + 200), std::clamp(at.y(), -200, area.Height() + 200)};
         pointer = at;
         const Qt::KeyboardModifiers keys = kModifiers[below(std::size(kModifiers))];
         switch (below(10)) {

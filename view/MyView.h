@@ -154,7 +154,9 @@ private:
     // The press cases after the click is in document units.
     void PressWithHandles(CPoint point);
     void PressOnPage(unsigned flags, CPoint point);
-    void StartSelectionMove(CPoint point);
+    // With wholeWords, every letter of each word with a selected letter
+    // joins the selection and its bounds first.
+    void StartSelectionMove(CPoint point, bool wholeWords);
     void StartBand(CPoint point);
     void CommitResizeAtRelease();
     void ScrollToPosition(CPoint position);

@@ -153,7 +153,7 @@ void CMyView::PressWithHandles(CPoint point)
         return;
     }
     if (ClickInsideSelection(point)) {
-        StartSelectionMove(point);
+        StartSelectionMove(point, true);
         return;
     }
     m_dragOutline = false;
@@ -167,7 +167,7 @@ void CMyView::PressOnPage(unsigned flags, CPoint point)
         if (flags & MK_SHIFT)
             ToggleHitWord(word);
         else
-            StartSelectionMove(point);
+            StartSelectionMove(point, true);
         return;
     }
     const bool markHit = SelectHitMark(HitTestMark());
@@ -182,14 +182,7 @@ void CMyView::PressOnPage(unsigned flags, CPoint point)
         return;
     }
     if (SelectHitWord(word, (flags & MK_SHIFT) != 0)) {
-        m_movingSelection = true;
-        m_hasSelection = true;
-        m_dragOutline = true;
-        m_lastMouse = point;
-        CaptureMouse();
-        m_dragging = true;
-        PaintPageUnderSelectionOutline();
-        DrawSelectionOutline(kOutlineRed);
+        StartSelectionMove(point, false);
         return;
     }
     if (PickGuide(m_lastClick)) {
@@ -203,11 +196,11 @@ void CMyView::PressOnPage(unsigned flags, CPoint point)
     StartBand(point);
 }
 
-// The selection's whole words move: the bounds grow to them.
-void CMyView::StartSelectionMove(CPoint point)
+void CMyView::StartSelectionMove(CPoint point, bool wholeWords)
 {
     m_hasSelection = true;
-    ComputeSelectedWordsBounds();
+    if (wholeWords)
+        ComputeSelectedWordsBounds();
     m_movingSelection = true;
     CaptureMouse();
     m_dragging = true;

@@ -164,13 +164,13 @@ private:
     // the edge cancel or the loss of the input to another window.
     void CaptureMouse() { m_captured = true; }
     void ReleaseMouseCapture();
-    // The one outline of each drag kind, in client pixels; drawing one twice
-    // removes it. The page must be painted (UpdateWindow) before the first.
     // The page painted now without the selection's frame and outlines, so
     // that the outline of a move or resize, drawn next, is the only one.
     void PaintPageUnderSelectionOutline();
     CRect SelectionDeviceRect() const;
     bool ClickInsideSelection(CPoint point) const;
+    // The one outline of each drag kind, in client pixels; drawing one twice
+    // removes it. The page must be painted (UpdateWindow) before the first.
     void DrawSelectionOutline(QColor pen);
     void DrawMarkOutline();
     void DrawGuideOutline();

@@ -6,6 +6,15 @@
 
 #include <QScrollBar>
 
+namespace {
+
+bool SameCursor(const QCursor& a, const QCursor& b)
+{
+    return a.shape() == b.shape() && a.pixmap().toImage() == b.pixmap().toImage();
+}
+
+} // namespace
+
 TEST_F(EditingTest, ArrowsNudgeTheSelectionAndNeverScroll)
 {
     const struct {
@@ -186,8 +195,9 @@ TEST_F(EditingTest, PaletteToolsToggleAndInsert)
     ASSERT_TRUE(Run(tools[71].command));
     EXPECT_EQ(State(tools[3].command), (CommandState{true, false}));
     EXPECT_EQ(State(tools[71].command), (CommandState{true, true}));
+    ASSERT_FALSE(SameCursor(view.m_hToolCursor, view.m_hNormalCursor));
     Move(view, {300, 300});
-    EXPECT_EQ(view.viewport()->cursor().shape(), view.m_hToolCursor.shape());
+    EXPECT_TRUE(SameCursor(view.viewport()->cursor(), view.m_hToolCursor));
 
     const int before = Snapshots(view);
     Drag(view, {300, 300}, {});
@@ -210,4 +220,6 @@ TEST_F(EditingTest, PaletteToolsToggleAndInsert)
     EXPECT_TRUE(State(tools[71].command).checked);
     ASSERT_TRUE(Run(tools[71].command));
     EXPECT_EQ(view.ActivePaletteTool(), -1);
+    Move(view, {310, 300});
+    EXPECT_TRUE(SameCursor(view.viewport()->cursor(), view.m_hNormalCursor));
 }

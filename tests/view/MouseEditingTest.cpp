@@ -29,6 +29,22 @@ TEST_F(EditingTest, WordDraggedMovesByTheDragAsOneUndoStep)
     EXPECT_EQ(moved.m_y, 203);
 }
 
+// With Shift, a press inside the selection flips the word under it and
+// moves nothing.
+TEST_F(EditingTest, ShiftPressInsideTheSelectionFlipsTheWordUnderIt)
+{
+    CMyView& view = NewView();
+    Letters& first = AddWord(view, 200, 200);
+    Letters& second = AddWord(view, 300, 200);
+    Drag(view, {150, 150}, {{400, 300}});
+    ASSERT_TRUE(first.m_selected && second.m_selected);
+    Drag(view, {320, 220}, {{340, 240}}, Qt::ShiftModifier);
+    EXPECT_TRUE(first.m_selected);
+    EXPECT_FALSE(second.m_selected);
+    EXPECT_EQ(second.m_x, 300);
+    EXPECT_EQ(first.m_x, 200);
+}
+
 // A click that only selects takes no undo step and leaves Save disabled.
 TEST_F(EditingTest, PlainClickSelectsWithoutAnUndoStep)
 {

@@ -174,6 +174,10 @@ private:
     void DrawSelectionOutline(QColor pen);
     void DrawMarkOutline();
     void DrawGuideOutline();
+    void DrawBandOutline();
+    // Paints the page if it waits for a paint; then whether the running
+    // drag's outline is still on it (no paint took it off since it was drawn).
+    bool OutlineOnPage();
     // The modifier keys of the input event being handled.
     bool KeyHeld(Qt::KeyboardModifier key) const { return m_heldKeys.testFlag(key); }
 
@@ -184,6 +188,7 @@ private:
 
     Qt::KeyboardModifiers m_heldKeys;
     bool m_captured = false;
+    int m_outlinePage = -1; // PageGeneration() when the drag's outline was drawn
     // The last key or mouse button event was an arrow press: the next arrow
     // continues its run of nudges (one undo step).
     bool m_arrowRunOpen = false;

@@ -51,6 +51,7 @@ void CMyView::DrawSelectionOutline(QColor pen)
     rect.right -= 1;
     rect.bottom -= 1;
     DrawNotXorRect(rect, pen, true);
+    m_outlinePage = PageGeneration();
 }
 
 void CMyView::DrawMarkOutline()
@@ -58,11 +59,27 @@ void CMyView::DrawMarkOutline()
     DrawNotXorRect({TruncatedPixel(m_markDevLeft), TruncatedPixel(m_markDevTop), TruncatedPixel(m_markDevRight),
                     TruncatedPixel(m_markDevBottom)},
                    kOutlineRed, true);
+    m_outlinePage = PageGeneration();
 }
 
 void CMyView::DrawGuideOutline()
 {
     DrawNotXorHorizontalLine(TruncatedPixel(m_guideDragY), 0, GetDocumentExtent().cx, kOutlineBlue, true);
+    m_outlinePage = PageGeneration();
+}
+
+void CMyView::DrawBandOutline()
+{
+    CDC dc;
+    OnPrepareDC(&dc);
+    DrawRubberBand(&dc, m_rubberBand);
+    m_outlinePage = PageGeneration();
+}
+
+bool CMyView::OutlineOnPage()
+{
+    UpdateWindow();
+    return PageGeneration() == m_outlinePage;
 }
 
 bool CMyView::ClickInsideSelection(CPoint point) const
@@ -224,6 +241,7 @@ void CMyView::StartBand(CPoint point)
     DeviceToDoc(corner);
     m_rubberBand = {corner.x, corner.y, corner.x, corner.y};
     UpdateWindow();
+    m_outlinePage = PageGeneration(); // the empty band, as drawn
 }
 
 void CMyView::OnMouseMove(unsigned flags, CPoint point)
@@ -240,7 +258,8 @@ void CMyView::OnMouseMove(unsigned flags, CPoint point)
     }
     if (m_resizing && m_dragging) {
         m_dragOutline = true;
-        DrawSelectionOutline(kOutlineBlue);
+        if (OutlineOnPage())
+            DrawSelectionOutline(kOutlineBlue);
         // The right edge stays; the height follows the width at the grab's
         // ratio; the pointer's y plays no part.
         const float half = std::fabs(m_selDevLeft - m_selDevRight) * 0.5f;
@@ -257,7 +276,8 @@ void CMyView::OnMouseMove(unsigned flags, CPoint point)
     }
     CPoint edgePoint = point;
     if (m_draggingMark && m_dragging) {
-        DrawMarkOutline();
+        if (OutlineOnPage())
+            DrawMarkOutline();
         const auto dx = static_cast<float>(point.x - m_markLastMouse.x);
         const auto dy = static_cast<float>(point.y - m_markLastMouse.y);
         m_markDevLeft += dx;
@@ -268,7 +288,8 @@ void CMyView::OnMouseMove(unsigned flags, CPoint point)
         m_markLastMouse = point;
     } else if (m_movingSelection && m_dragging) {
         m_dragOutline = true;
-        DrawSelectionOutline(kOutlineRed);
+        if (OutlineOnPage())
+            DrawSelectionOutline(kOutlineRed);
         const auto dx = static_cast<float>(point.x - m_lastMouse.x);
         const auto dy = static_cast<float>(point.y - m_lastMouse.y);
         m_selDevLeft += dx;
@@ -278,20 +299,19 @@ void CMyView::OnMouseMove(unsigned flags, CPoint point)
         DrawSelectionOutline(kOutlineRed);
         m_lastMouse = point;
     } else if (m_draggingGuide) {
-        if (!m_guideFirstMove)
+        if (OutlineOnPage() && !m_guideFirstMove)
             DrawGuideOutline();
         m_guideDragY += static_cast<float>(point.y - m_lastMouse.y);
         DrawGuideOutline();
         m_lastMouse = point;
         m_guideFirstMove = false;
     } else if (m_rubberBanding && m_dragging) {
-        CDC dc;
-        OnPrepareDC(&dc);
-        DrawRubberBand(&dc, m_rubberBand);
-        dc.DPtoLP(edgePoint);
+        if (OutlineOnPage())
+            DrawBandOutline();
+        DeviceToDoc(edgePoint);
         m_rubberBand.right = edgePoint.x;
         m_rubberBand.bottom = edgePoint.y;
-        DrawRubberBand(&dc, m_rubberBand);
+        DrawBandOutline();
     }
     if (m_dragging && NearEdge(edgePoint, extent)) {
         // A guide drag holds no capture; the others give it back.
@@ -334,9 +354,8 @@ void CMyView::OnLButtonUp(unsigned flags, CPoint point)
     } else if (m_rubberBanding) {
         m_rubberBanding = false;
         ReleaseMouseCapture();
-        CDC dc;
-        OnPrepareDC(&dc);
-        DrawRubberBand(&dc, m_rubberBand);
+        if (OutlineOnPage())
+            DrawBandOutline();
         SelectWordsInBand(m_pressPoint, release);
     }
 }

@@ -270,3 +270,27 @@ TEST_F(EditingTest, SelectionOutlineReplacesThePaintedFrame)
         Release(view, c.next);
     }
 }
+
+// A repaint in the middle of a drag (a scroll, a zoom) takes the outline
+// off; the next move must not draw it again where it was.
+TEST_F(EditingTest, RepaintDuringADragLeavesNoStaleOutline)
+{
+    CMyView& view = NewView();
+    Letters& letter = AddWord(view, 200, 200, 40, 40, true);
+    letter.m_glyph = GlyphWithoutPicture();
+    const QPoint grab = MarkCentre(letter);
+    Press(view, grab);
+    Move(view, grab + QPoint(80, 80));
+    const int left = static_cast<int>(view.m_markDevLeft);
+    const int top = static_cast<int>(view.m_markDevTop);
+    const int bottom = static_cast<int>(view.m_markDevBottom);
+    ASSERT_GT(bottom - top, 4);
+    view.Invalidate();
+    Move(view, grab + QPoint(160, 160));
+    const QImage& shown = view.PaintedImage();
+    int ink = 0;
+    for (int y = top + 1; y < bottom; ++y)
+        ink += shown.pixelColor(left, y) != QColor(Qt::white);
+    EXPECT_EQ(ink, 0);
+    Release(view, grab + QPoint(160, 160));
+}

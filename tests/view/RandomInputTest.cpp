@@ -58,7 +58,7 @@ TEST_F(EditingTest, RandomInputOnAComposedDocumentSavesWhatTheViewHolds)
 {
     constexpr unsigned kSeed = 20261214;
     constexpr int kEvents = 20000;
-    constexpr int kEventsPerCommand = 40;
+    constexpr int kEventsPerCommand = 80;
     std::cout << "random input seed " << kSeed << '\n';
     std::mt19937 random(kSeed);
     const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };

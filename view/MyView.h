@@ -113,7 +113,6 @@ public:
     // The palette tool bound to the command id; unknown ids do nothing.
     void OnPaletteTool(unsigned id);
     void OnUpdatePaletteTool(CCmdUI* pCmdUI);
-    using CEngineView::OnDeleteLetters;
     using CEngineView::OnEditCopy;
     using CEngineView::OnEditCut;
     using CEngineView::OnEditPaste;

@@ -113,6 +113,7 @@ public:
     // The palette tool bound to the command id; unknown ids do nothing.
     void OnPaletteTool(unsigned id);
     void OnUpdatePaletteTool(CCmdUI* pCmdUI);
+    // The engine's clipboard operations beside the handlers of the same name.
     using CEngineView::OnEditCopy;
     using CEngineView::OnEditCut;
     using CEngineView::OnEditPaste;

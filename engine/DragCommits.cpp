@@ -21,6 +21,9 @@ bool CEngineView::CommitSelectionMove(CPoint release)
             letter->m_markY += dy;
         }
     }
+    // Before the snapshot: the bounds select the moved letters' marks.
+    if (m_showHandles)
+        ComputeSelectionBounds();
     PushUndoSnapshot();
     InvalidateView();
     return true;

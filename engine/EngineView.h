@@ -150,9 +150,9 @@ public:
     // Ends of the drags (DragCommits.cpp), each a no-op unless its drag flag
     // is still set. The move adds release - m_pressPoint to the selected
     // letters and their marks, the mark commit to the selected marks; a
-    // release where the press was moves nothing and takes no snapshot. The
-    // caller runs ComputeSelectionBounds after a move while handles show.
-    // Return whether anything moved.
+    // release where the press was moves nothing and takes no snapshot. A
+    // move while the handles show recomputes the selection bounds (and the
+    // client rectangle) before its snapshot. Return whether anything moved.
     bool CommitSelectionMove(CPoint release);
     bool CommitMarkDrag(CPoint release);
     // The clean-up of a drag the pointer took to the page's edge: clears the
@@ -170,16 +170,18 @@ public:
     void OnGuideMode();
 
     // Show resize handles (ResizeCommit.cpp): shows them and takes the
-    // reference size from the document's last unlocked, undeleted letter.
-    // Returns false, changing nothing, without a selection. The caller then
-    // runs ComputeSelectionBounds.
+    // reference size from the document's last unlocked, undeleted letter,
+    // and computes the selection bounds with their client rectangle. Returns
+    // false, changing nothing, without a selection. The caller repaints the
+    // rectangle.
     bool ShowResizeHandles();
     // The resize commit at the release of a handle: scales the selected,
     // unlocked, undeleted letters about the old right edge (m_selLeft ..
     // m_selRight, m_selBottom: the bounds at the grab) to the outline. It
     // refuses, changing nothing but m_resizing, a size below 0.01, a zero
     // divisor, a result that is not finite, or no letter to scale; the view
-    // then repaints. On success the caller runs ComputeSelectionBounds.
+    // then repaints. On success the selection bounds are those of the
+    // scaled letters, computed before the undo snapshot.
     bool CommitResize(const ResizeOutline& outline, ResizeHandle handle);
 
     // Palette tools (PaletteTools.cpp), tool = 0..79 in button order.

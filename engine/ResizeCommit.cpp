@@ -35,6 +35,7 @@ bool CEngineView::ShowResizeHandles()
     if (!m_hasSelection)
         return false;
     m_showHandles = true;
+    ComputeSelectionBounds();
     // The document's last unlocked, undeleted letter, selected or not.
     m_resizeRefSize = 500.0f;
     for (const Word* word : m_words) {
@@ -128,6 +129,8 @@ bool CEngineView::CommitResize(const ResizeOutline& outline, ResizeHandle handle
     }
     m_currentSize = largest;
     FollowSizeInCombo(largest);
+    // Before the snapshot: the bounds select the scaled letters' marks.
+    ComputeSelectionBounds();
     PushUndoSnapshot();
     InvalidateView();
     return true;

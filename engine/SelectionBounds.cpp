@@ -1,29 +1,7 @@
 // DeselectAll and the three bounds computations.
 #include "engine/BoundsUnion.h"
 #include "engine/EngineView.h"
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
-namespace {
-
-// Truncated toward zero and held inside the int range, so that a damaged
-// letter far off the page still gives a rectangle.
-std::int32_t TruncatedPixel(float value)
-{
-    constexpr float lowest = static_cast<float>(std::numeric_limits<std::int32_t>::min());
-    constexpr float highest = 2147483520.0f; // the largest float below 2^31
-    if (std::isnan(value))
-        return 0;
-    if (value <= lowest)
-        return std::numeric_limits<std::int32_t>::min();
-    if (value >= highest)
-        return static_cast<std::int32_t>(highest);
-    return static_cast<std::int32_t>(value);
-}
-
-} // namespace
+#include "engine/TruncatedPixel.h"
 
 void CEngineView::InvalidateWidened(DocumentPoint topLeft, DocumentPoint bottomRight)
 {

@@ -31,6 +31,7 @@ inline constexpr unsigned ID_DELETE_LETTERS = 32819;
 inline constexpr unsigned ID_PDF_HELP = 32822;
 inline constexpr unsigned ID_EXPORT_QUALITY = 32835;
 inline constexpr unsigned ID_DESELECT_ALL = 32838;
+inline constexpr unsigned ID_GUIDE_MODE = 32840;
 inline constexpr unsigned ID_EXPORT_SELECTION_SVG = 32910;
 inline constexpr unsigned ID_EXPORT_SVG = 32911;
 inline constexpr unsigned ID_EXPORT_PNG = 32916;

@@ -11,6 +11,8 @@ CMyView::CMyView()
 {
     MessageMap().OnUpdateCommand(ID_FILE_SAVE, this, &CMyView::OnUpdateFileSave);
     RegisterExportCommands();
+    RegisterEditCommands();
+    RegisterPaletteCommands();
 }
 
 CMyView::~CMyView()

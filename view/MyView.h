@@ -9,6 +9,10 @@
 //   MyViewCursors.cpp  the cursor rule
 //   MyViewDraw.cpp     OnDraw: first-paint sizing and the drawing layers
 //   GlyphRenderCache   glyph pictures drawn once per device size
+//   MyViewMouse.cpp    mouse editing: panning, guides, the drags and their outlines
+//   MyViewKeys.cpp     keyboard editing: nudges, Delete, Ctrl+D
+//   EditCommands.cpp   the edit commands and their update handlers
+//   PaletteCommands.cpp the 80 palette tools
 #include "engine/EngineView.h"
 #include "platform/ui/CZoomView.h"
 #include "view/GlyphRenderCache.h"
@@ -76,6 +80,44 @@ public:
     // Enabled, whatever the view holds.
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
+    // --- Editing by hand (MyViewMouse.cpp, MyViewKeys.cpp, EditCommands.cpp,
+    // PaletteCommands.cpp) ---
+    // The left button: Ctrl+drag pans, Alt+click or guide mode adds a guide,
+    // a palette tool inserts its item, else a press starts one drag (resize
+    // by a handle, selection move, mark move, guide move, band). During a
+    // drag only NOT-XOR outlines are drawn; the words change at the release.
+    void OnLButtonDown(unsigned flags, CPoint point) override;
+    void OnMouseMove(unsigned flags, CPoint point) override;
+    void OnLButtonUp(unsigned flags, CPoint point) override;
+    // The view lost the mouse: the drag holding it ends without a commit at
+    // the next mouse move.
+    void OnCaptureChanged();
+    // Arrows nudge (every press, auto-repeat included), Delete deletes the
+    // selection or the picked guide, Ctrl+D deselects; after the zoom view's
+    // Ctrl step.
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+
+    void OnResizeSelectedWords();
+    void OnUpdateResizeSelectedWords(CCmdUI* pCmdUI);
+    // Through the main frame's clipboard words; nothing without a main frame.
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdateUndo(CCmdUI* pCmdUI);
+    void OnUpdateRedo(CCmdUI* pCmdUI);
+    void OnUpdateUnlockLetters(CCmdUI* pCmdUI);
+    void OnDeleteLetters();
+    void OnUpdateDeleteLetters(CCmdUI* pCmdUI);
+    void OnUpdateGuideMode(CCmdUI* pCmdUI);
+    // The palette tool bound to the command id; unknown ids do nothing.
+    void OnPaletteTool(unsigned id);
+    void OnUpdatePaletteTool(CCmdUI* pCmdUI);
+    // The engine's clipboard operations beside the handlers of the same name.
+    using CEngineView::OnEditCopy;
+    using CEngineView::OnEditCut;
+    using CEngineView::OnEditPaste;
+
 protected:
     void OnDraw(CDC* pDC) override;
 
@@ -104,6 +146,53 @@ private:
     GlyphRenderCache m_glyphCache;
 
 private:
+    // --- Editing by hand ---
+    void RegisterEditCommands();
+    // What an update handler shows for an engine command state.
+    static void ShowCommandState(CCmdUI* pCmdUI, CommandState state);
+    void RegisterPaletteCommands();
+    // The press cases after the click is in document units.
+    void PressWithHandles(CPoint point);
+    void PressOnPage(unsigned flags, CPoint point);
+    // With wholeWords, every letter of each word with a selected letter
+    // joins the selection and its bounds first.
+    void StartSelectionMove(CPoint point, bool wholeWords);
+    void StartBand(CPoint point);
+    void CommitResizeAtRelease();
+    void ScrollToPosition(CPoint position);
+    // The mouse stays with the view from a drag's press until its commit,
+    // the edge cancel or the loss of the input to another window.
+    void CaptureMouse() { m_captured = true; }
+    void ReleaseMouseCapture();
+    // The page painted now without the selection's frame and outlines, so
+    // that the outline of a move or resize, drawn next, is the only one.
+    void PaintPageUnderSelectionOutline();
+    CRect SelectionDeviceRect() const;
+    bool ClickInsideSelection(CPoint point) const;
+    // The one outline of each drag kind, in client pixels; drawing one twice
+    // removes it. The page must be painted (UpdateWindow) before the first.
+    void DrawSelectionOutline(QColor pen);
+    void DrawMarkOutline();
+    void DrawGuideOutline();
+    void DrawBandOutline();
+    // Paints the page if it waits for a paint; then whether the running
+    // drag's outline is still on it (no paint took it off since it was drawn).
+    bool OutlineOnPage();
+    // The modifier keys of the input event being handled.
+    bool KeyHeld(Qt::KeyboardModifier key) const { return m_heldKeys.testFlag(key); }
+
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+    Qt::KeyboardModifiers m_heldKeys;
+    bool m_captured = false;
+    int m_outlinePage = -1; // PageGeneration() when the drag's outline was drawn
+    // The last key or mouse button event was an arrow press: the next arrow
+    // continues its run of nudges (one undo step).
+    bool m_arrowRunOpen = false;
+
     // --- Exports (ExportCommands.cpp) ---
     void RegisterExportCommands();
     void ExportSelection(ExportFormat format);

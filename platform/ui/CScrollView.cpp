@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDC.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -107,4 +108,18 @@ void CScrollView::wheelEvent(QWheelEvent* event)
 void CScrollView::scrollContentsBy(int, int)
 {
     Invalidate();
+}
+
+void CScrollView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        return;
+    default:
+        CView::keyPressEvent(event);
+    }
 }

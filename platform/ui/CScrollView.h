@@ -40,6 +40,8 @@ protected:
     // Scrolls only while neither Ctrl nor Shift is held.
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // The arrow keys belong to the derived view: they never scroll.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_updatingBars = false;

@@ -57,6 +57,7 @@ void CView::PaintPage()
         image = QImage(viewport()->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     m_pageValid = true;
+    ++m_pageGeneration;
     QPainter painter(&image);
     CDC dc(painter);
     OnPrepareDC(&dc);

@@ -45,6 +45,9 @@ public:
     void DrawNotXorHorizontalLine(int y, int x0, int x1, QColor pen, bool dotted);
     // The pixels on screen: the last painted page with its figures.
     const QImage& PaintedImage() const { return m_page.Image(); }
+    // Counts the page's paints: a figure drawn while the count was lower is
+    // gone, and drawing it again would draw it, not remove it.
+    int PageGeneration() const { return m_pageGeneration; }
 
 protected:
     // Chooses the pointer's cursor; runs whenever the pointer enters or
@@ -69,4 +72,5 @@ private:
     CFrameWnd* m_pFrame = nullptr;
     PaintedPage m_page;
     bool m_pageValid = false;
+    int m_pageGeneration = 0;
 };

@@ -344,12 +344,12 @@ void CZoomView::wheelEvent(QWheelEvent* event)
 }
 
 // X11 repeats a held key as press and release pairs marked auto-repeat;
-// they must neither arm nor disarm the wheel anchor.
+// they must neither arm nor disarm the wheel anchor: a repeated press finds
+// m_ctrlDown still set, and a repeated release is not passed on.
 void CZoomView::keyPressEvent(QKeyEvent* event)
 {
     m_ctrlHeldAtKey = (event->modifiers() & Qt::ControlModifier) || event->key() == Qt::Key_Control;
-    if (!event->isAutoRepeat())
-        OnKeyDown(static_cast<unsigned>(event->key()), 1, 0);
+    OnKeyDown(static_cast<unsigned>(event->key()), 1, event->isAutoRepeat() ? KF_REPEAT : 0);
     CScrollView::keyPressEvent(event);
 }
 

@@ -23,6 +23,8 @@ inline constexpr unsigned MK_LBUTTON = 0x1;
 inline constexpr unsigned MK_RBUTTON = 0x2;
 inline constexpr unsigned MK_SHIFT = 0x4;
 inline constexpr unsigned MK_CONTROL = 0x8;
+// Key-message flag: the key was already down (an auto-repeated press).
+inline constexpr unsigned KF_REPEAT = 0x4000;
 
 class CZoomView : public CScrollView {
 public:
@@ -73,7 +75,8 @@ public:
     virtual void OnRButtonUp(unsigned flags, CPoint point);
     // screenPoint is in screen coordinates.
     virtual bool OnMouseWheel(unsigned flags, short delta, CPoint screenPoint);
-    // A key press or release; auto-repeated ones never reach these.
+    // A key press or release. An auto-repeated press reaches OnKeyDown with
+    // KF_REPEAT in flags; an auto-repeated release never reaches OnKeyUp.
     virtual void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
     virtual void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags);
 

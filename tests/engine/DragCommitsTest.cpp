@@ -41,6 +41,30 @@ TEST_F(DragCommits, MoveAddsTheDragToSelectedLettersAndMarks)
     EXPECT_TRUE(doc.IsModified());
 }
 
+// With the handles shown the bounds follow the move, and the snapshot
+// holds the marks that the bounds select.
+TEST_F(DragCommits, MoveWithHandlesRecomputesTheBoundsBeforeItsSnapshot)
+{
+    SelectWords({0});
+    At(0, 0).m_markSelected = At(0, 1).m_markSelected = false;
+    view.m_showHandles = true;
+    view.m_selLeft = view.m_selRight = view.m_selTop = view.m_selBottom = -1;
+    PressForMove({150, 100});
+    ASSERT_TRUE(view.CommitSelectionMove({162, 93}));
+    EXPECT_EQ(view.m_selLeft, 112);
+    EXPECT_EQ(view.m_selRight, 132);
+    EXPECT_EQ(view.m_selBottom, 113);
+    EXPECT_EQ(view.m_selDevLeft, 112);
+    const Letters& recorded = *view.m_undoStack[view.m_undoStack.GetUpperBound()]->m_words[0]->m_letters[0];
+    EXPECT_TRUE(recorded.m_markSelected);
+
+    // Without handles the bounds stay where the press found them.
+    view.m_showHandles = false;
+    PressForMove({150, 100});
+    ASSERT_TRUE(view.CommitSelectionMove({160, 100}));
+    EXPECT_EQ(view.m_selLeft, 112);
+}
+
 TEST_F(DragCommits, MarkDragMovesOnlySelectedMarks)
 {
     At(1, 0).m_markSelected = true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -26,6 +27,11 @@ protected:
         big.m_markY = 60;
         doc.m_loadedWords[1]->m_letters[1]->m_locked = true;
         Open(); // the state above is the one Undo returns to
+        Grab();
+    }
+    // The state at the grab of a handle.
+    void Grab()
+    {
         SelectWords({0, 1});
         view.m_selLeft = 100;
         view.m_selRight = 300;
@@ -33,6 +39,12 @@ protected:
         view.m_selBottom = 150;
         view.m_resizeRefSize = 0.04f;
         view.m_resizing = true;
+    }
+    using Bounds = std::tuple<float, float, float, float, float, float, float, float>;
+    Bounds StoredBounds() const
+    {
+        return {view.m_selLeft,    view.m_selTop,    view.m_selRight,    view.m_selBottom,
+                view.m_selDevLeft, view.m_selDevTop, view.m_selDevRight, view.m_selDevBottom};
     }
 };
 
@@ -77,10 +89,14 @@ TEST_F(ResizeCommit, ScalesAboutTheRightEdgeForBothHandles)
         EXPECT_EQ(view.m_comboSelections[0], *SizeComboIndexFor(view.m_currentSize));
         EXPECT_EQ(Snapshots(), 2);
         EXPECT_EQ(UndoTop(), Current());
+        // The bounds are the scaled letters', not the grab's.
+        const Bounds committed = StoredBounds();
+        EXPECT_NE(view.m_selLeft, 100);
+        view.ComputeSelectionBounds();
+        EXPECT_EQ(StoredBounds(), committed);
 
         view.OnUndo();
-        SelectWords({0, 1});
-        view.m_resizeRefSize = 0.04f;
+        Grab();
         view.m_comboSelections.clear();
     }
 }
@@ -152,9 +168,16 @@ TEST_F(ResizeCommit, ShowHandlesTakesTheLastLiveLetterOfTheDocument)
     At(0, 0).m_size = 0.03f;
     At(1, 0).m_size = 0.05f;
     At(0, 0).m_selected = At(1, 0).m_selected = false; // the size is not the selection's
+    At(0, 0).m_selected = true; // word 0 alone: box 200..210 x 80..100, its dot above
+    view.m_selDevLeft = view.m_selDevBottom = -1;
     ASSERT_TRUE(view.ShowResizeHandles());
     EXPECT_TRUE(view.m_showHandles);
     EXPECT_EQ(view.m_resizeRefSize, 0.05f); // letter (1, 1) is locked
+    EXPECT_EQ(view.m_selLeft, 200);
+    EXPECT_EQ(view.m_selBottom, 100);
+    EXPECT_EQ(view.m_selDevLeft, 200); // the client rectangle too (identity mapping)
+    EXPECT_EQ(view.m_selDevBottom, 100);
+    At(0, 0).m_selected = false;
 
     At(1, 0).m_deleted = true;
     At(0, 0).m_locked = true;

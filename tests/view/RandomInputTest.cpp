@@ -2,10 +2,10 @@
 // document, with every command of the menus, toolbars and keys run through
 // the routing in between: nothing may break, and the saved file must hold
 // exactly the words the view holds.
-#include "frame/SettingsSection.h"
 #include "EditingFixture.h"
 
 #include "export/ExportSettings.h"
+#include "frame/SettingsSection.h"
 #include "platform/ui/CWinAppEx.h"
 #include "platform/ui/ShellOpen.h"
 #include "res/ApplicationResources.h"

@@ -11,6 +11,8 @@ CMyView::CMyView()
 {
     MessageMap().OnUpdateCommand(ID_FILE_SAVE, this, &CMyView::OnUpdateFileSave);
     RegisterExportCommands();
+    RegisterTextEntryCommands();
+    RegisterModeCommands();
 }
 
 CMyView::~CMyView()
@@ -67,6 +69,11 @@ ClientPoint CMyView::DocumentToClient(DocumentPoint point) const
 void CMyView::InvalidateView()
 {
     Invalidate();
+}
+
+void CMyView::InvalidateArea(const CRect& clientArea)
+{
+    InvalidateRect(clientArea);
 }
 
 void CMyView::MarkDocumentModified()

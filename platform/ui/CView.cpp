@@ -3,6 +3,9 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CommandDispatch.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QPaintEvent>
 
 CView::CView()
@@ -30,7 +33,19 @@ bool CView::OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI)
 void CView::Invalidate()
 {
     m_pageValid = false;
+    m_staleArea = {};
     viewport()->update();
+}
+
+void CView::InvalidateRect(const CRect& area)
+{
+    const QRect rect = QRect(area.left, area.top, area.right - area.left, area.bottom - area.top).normalized() &
+                       viewport()->rect();
+    if (rect.isEmpty())
+        return;
+    if (m_pageValid)
+        m_staleArea |= rect;
+    viewport()->update(rect);
 }
 
 CRect CView::GetClientRect() const
@@ -50,14 +65,20 @@ void CView::DrawNotXorHorizontalLine(int y, int x0, int x1, QColor pen, bool dot
 
 void CView::OnPrepareDC(CDC*) {}
 
-void CView::PaintPage()
+void CView::PaintPage(const QRect& area)
 {
     QImage& image = m_page.Image();
     if (image.size() != viewport()->size())
         image = QImage(viewport()->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
     m_pageValid = true;
+    m_staleArea = {};
     QPainter painter(&image);
+    if (area.isEmpty()) {
+        image.fill(Qt::white);
+    } else {
+        painter.setClipRect(area);
+        painter.fillRect(area, Qt::white);
+    }
     CDC dc(painter);
     OnPrepareDC(&dc);
     AfxRunHandler([&] { OnDraw(&dc); }, ReportWhen::Later);
@@ -66,7 +87,9 @@ void CView::PaintPage()
 void CView::UpdateWindow()
 {
     if (!m_pageValid || m_page.Image().size() != viewport()->size())
-        PaintPage();
+        PaintPage({});
+    else if (!m_staleArea.isEmpty())
+        PaintPage(m_staleArea);
 }
 
 void CView::paintEvent(QPaintEvent* event)
@@ -87,6 +110,25 @@ bool CView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
         OnSetCursor();
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        OnContextMenu({event->globalPos().x(), event->globalPos().y()});
+}
+
+// Qt raises a context-menu event for the menu key but not for Shift+F10.
+void CView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint pointer = QCursor::pos();
+        QContextMenuEvent raised(QContextMenuEvent::Keyboard, mapFromGlobal(pointer), pointer, event->modifiers());
+        contextMenuEvent(&raised);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CView::SetCursor(const QCursor& cursor)

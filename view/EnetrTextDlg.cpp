@@ -75,6 +75,7 @@ int EnetrTextDlg::DoModal()
     ok->setObjectName(QStringLiteral("ok"));
     ok->setGeometry(units.Rect(141, 100, 83, 19));
     QObject::connect(ok, &QPushButton::clicked, &window, [&window] { window.done(IDOK); });
+    ok->setFocus();
 
     m_edit = new QPlainTextEdit(&window);
     m_edit->setObjectName(QStringLiteral("edit"));

@@ -65,7 +65,7 @@ void CView::DrawNotXorHorizontalLine(int y, int x0, int x1, QColor pen, bool dot
 
 void CView::OnPrepareDC(CDC*) {}
 
-void CView::PaintPage(const QRect& area)
+void CView::PaintPage(QRect area)
 {
     QImage& image = m_page.Image();
     if (image.size() != viewport()->size())

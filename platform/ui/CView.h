@@ -72,8 +72,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The whole page, or only `area` when it is not empty.
-    void PaintPage(const QRect& area);
+    // The whole page, or only `area` when it is not empty. By value: the
+    // caller may pass m_staleArea, which this clears.
+    void PaintPage(QRect area);
 
     CDocument* m_pDocument = nullptr;
     CCmdTarget* m_pDocumentCommands = nullptr;

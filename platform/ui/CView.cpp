@@ -4,7 +4,6 @@
 #include "platform/ui/CommandDispatch.h"
 
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QPaintEvent>
 
@@ -119,12 +118,15 @@ void CView::contextMenuEvent(QContextMenuEvent* event)
         OnContextMenu({event->globalPos().x(), event->globalPos().y()});
 }
 
-// Qt raises a context-menu event for the menu key but not for Shift+F10.
+// Qt raises a context-menu event for the menu key, at the centre of the
+// focus widget's input cursor rectangle, but none for Shift+F10; this raises
+// one for it at the same point.
 void CView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        const QPoint pointer = QCursor::pos();
-        QContextMenuEvent raised(QContextMenuEvent::Keyboard, mapFromGlobal(pointer), pointer, event->modifiers());
+        event->accept();
+        const QPoint point = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent raised(QContextMenuEvent::Keyboard, point, mapToGlobal(point), event->modifiers());
         contextMenuEvent(&raised);
         return;
     }

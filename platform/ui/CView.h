@@ -61,8 +61,8 @@ protected:
     // Draws the document on a white page; pDC is prepared by OnPrepareDC.
     virtual void OnDraw(CDC* pDC) = 0;
 
-    // The keyboard's context-menu key and Shift+F10 raise it, at the
-    // pointer's screen position. A right click never does.
+    // The keyboard's context-menu key and Shift+F10 raise it, with a screen
+    // point in the view. A right click never does.
     virtual void OnContextMenu(CPoint screenPoint) { (void)screenPoint; }
 
     void paintEvent(QPaintEvent* event) override;

@@ -391,7 +391,8 @@ TEST_F(TextEntryTest, ModeCommandsThroughTheFrame)
 }
 
 // A right click raises Qt's context-menu event too; it must not open menu
-// 119. The menu key and Shift+F10 open it, at the point they come with.
+// 119. The menu key (whose event Qt raises) opens it at the point the event
+// comes with, and Shift+F10 opens it too.
 TEST_F(TextEntryTest, ContextMenuOpensFromTheKeyboardOnly)
 {
     CMyView& view = NewView();
@@ -411,7 +412,10 @@ TEST_F(TextEntryTest, ContextMenuOpensFromTheKeyboardOnly)
               edit);
     EXPECT_EQ(shownAt, keyPoint);
 
-    EXPECT_EQ(MenuOpenedBy([&] { QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier); }), edit);
+    // Shift+F10 opens it where Qt opens it for the menu key.
+    const QPoint centre = view.mapToGlobal(view.inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    EXPECT_EQ(MenuOpenedBy([&] { QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier); }, &shownAt), edit);
+    EXPECT_EQ(shownAt, centre);
     EXPECT_TRUE(MenuOpenedBy([&] { QTest::keyClick(&view, Qt::Key_F10); }).isEmpty());
 }
 

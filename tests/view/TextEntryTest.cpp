@@ -4,6 +4,7 @@
 // keyboard's context menu.
 #include "ViewFixture.h"
 
+#include "frame/MainFrame.h"
 #include "frame/SizeCombo.h"
 #include "platform/ui/CMFCToolBarComboBoxButton.h"
 #include "platform/ui/CWinAppEx.h"
@@ -271,6 +272,30 @@ TEST_F(TextEntryTest, DialogSitsAtTheClickWithFocusOnOk)
     EXPECT_GT(std::abs(m_seen[1].frame.top() - 250), 4);
 }
 
+// In Edit-Word mode a right click on a word opens its text, yeh written as
+// the Persian yeh; OK replaces the word by the answer, and the last typed
+// text is neither shown nor changed on this road.
+TEST_F(TextEntryTest, EditWordReopensTheClickedWordAndReplacesIt)
+{
+    CMyView& view = NewView();
+    AnswerWith(QStringLiteral(u"\u0628\u064a\u0646"));
+    RightClick(view, {500, 300});
+    ASSERT_EQ(view.m_words.GetSize(), 1);
+    ASSERT_TRUE(ExecuteCommand(Frame(), ID_EDIT_WORD));
+    const int snapshots = view.m_undoStack.GetSize();
+
+    AnswerWith(QStringLiteral(u"\u0633\u0645"));
+    RightClick(view, CentreOf(view, *view.m_words[0]->m_letters[1]));
+    ASSERT_EQ(m_seen.size(), 2u);
+    EXPECT_EQ(m_seen[1].text, QStringLiteral(u"\u0628\u06cc\u0646"));
+    for (const Letters* old : view.m_words[0]->m_letters)
+        EXPECT_TRUE(old->m_deleted);
+    ASSERT_EQ(view.m_words.GetSize(), 2);
+    EXPECT_EQ(view.m_words[1]->m_letters[0]->m_code, 0x0633);
+    EXPECT_EQ(view.m_undoStack.GetSize(), snapshots + 1);
+    EXPECT_EQ(StoredText(), QStringLiteral(u"\u0628\u064a\u0646")) << "the typing road's text stays";
+}
+
 // A right click while a palette tool is on only cancels the tool, in
 // Edit-Word mode too: no dialog, the normal cursor back.
 TEST_F(TextEntryTest, RightClickWithAPaletteToolOnCancelsItAndOpensNothing)
@@ -346,6 +371,18 @@ TEST_F(TextEntryTest, NewTextTakesItsSizeFromTheComboBox)
         EXPECT_EQ(view.m_currentSize, c.after) << c.entry;
         EXPECT_EQ(view.m_words[view.m_words.GetUpperBound()]->m_letters[0]->m_size, c.after) << c.entry;
     }
+
+    // With the combo box taken off every toolbar, new text keeps the size.
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(frame, nullptr);
+    for (int i = frame->m_wndToolBar.GetCount() - 1; i >= 0; --i)
+        if (frame->m_wndToolBar.GetButton(i)->m_nID == ID_SIZE_COMBO)
+            frame->m_wndToolBar.RemoveButton(i);
+    ASSERT_EQ(FindSizeComboButton(), nullptr);
+    view.m_currentSize = 0.037f;
+    AnswerWith(QStringLiteral(u"\u0628"));
+    RightClick(view, {500, 300});
+    EXPECT_EQ(view.m_currentSize, 0.037f);
 }
 
 // Edit Word and Change Letters through the frame's routing: never on

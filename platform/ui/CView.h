@@ -36,7 +36,8 @@ public:
     // Draws the whole page again at the next paint.
     void Invalidate();
     // Draws the page again inside a client rectangle at the next paint; the
-    // rest keeps its pixels, NOT-XOR figures included.
+    // rest keeps its pixels, NOT-XOR figures included. Figures inside the
+    // rectangle are dropped, as by Invalidate.
     void InvalidateRect(const CRect& area);
     // Draws the page now if it needs drawing, shown or not.
     void UpdateWindow();

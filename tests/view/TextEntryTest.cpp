@@ -313,6 +313,25 @@ TEST_F(TextEntryTest, RightClickWithAPaletteToolOnCancelsItAndOpensNothing)
     }
 }
 
+// A right click during a zoom band only ends the band: the zoom tool stays
+// on and nothing is typed. Without a band the press switches the tool off
+// and the release types.
+TEST_F(TextEntryTest, RightClickDuringAZoomBandTypesNothing)
+{
+    CMyView& view = NewView();
+    view.m_zoomTool = ZoomToolIn;
+    view.OnLButtonDown(MK_LBUTTON, {100, 100});
+    view.OnMouseMove(MK_LBUTTON, {200, 180});
+    RightClick(view, {200, 180});
+    EXPECT_TRUE(m_seen.empty());
+    EXPECT_EQ(view.m_zoomTool, ZoomToolIn);
+    EXPECT_FALSE(view.m_tracking);
+
+    RightClick(view, {300, 300});
+    EXPECT_EQ(m_seen.size(), 1u);
+    EXPECT_EQ(view.m_zoomTool, ZoomToolNone);
+}
+
 // In Change-Letters mode a click on a letter steps its shape; the release
 // opens no dialog and typing stays off afterwards.
 TEST_F(TextEntryTest, HandledShapeChangeOpensNothingAndTurnsTypingOff)

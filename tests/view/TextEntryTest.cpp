@@ -498,4 +498,30 @@ TEST_F(TextEntryTest, AreaRepaintDrawsOnlyInsideTheArea)
     EXPECT_TRUE(Ink(Paint(view), rightBox));
 }
 
+// Deselect All repaints only the deselected letters' area; what it leaves
+// must match a repaint of the whole page: the red selection outlines gone.
+TEST_F(TextEntryTest, DeselectAllAreaRepaintMatchesAWholeRepaint)
+{
+    CMyView& view = NewView();
+    QCoreApplication::processEvents();
+    AnswerWith(QStringLiteral(u"\u0633\u0644\u0627\u0645 \u0628\u0631"));
+    RightClick(view, {500, 300});
+    ASSERT_TRUE(ExecuteCommand(Frame(), ID_SELECT_ALL));
+    view.UpdateWindow();
+    const auto hasRed = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(255, 0, 0))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(hasRed(view.PaintedImage()));
+
+    ASSERT_TRUE(ExecuteCommand(Frame(), ID_DESELECT_ALL));
+    view.UpdateWindow();
+    const QImage partial = view.PaintedImage().copy();
+    EXPECT_FALSE(hasRed(partial));
+    EXPECT_EQ(partial, Paint(view));
+}
+
 } // namespace

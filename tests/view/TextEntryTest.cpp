@@ -368,6 +368,33 @@ TEST_F(TextEntryTest, HandledShapeChangeOpensNothingAndTurnsTypingOff)
     EXPECT_TRUE(m_seen.empty()) << "typing stays off";
 }
 
+// Ctrl with the right press toggles the joining after the clicked letter
+// instead of stepping its shape, as the engine does on a copy.
+TEST_F(TextEntryTest, CtrlRightClickTogglesTheJoiningAfterTheClickedLetter)
+{
+    const QString word = QStringLiteral(u"\u0628\u0628\u0628");
+    CMyView& reference = NewView();
+    AnswerWith(word);
+    RightClick(reference, {500, 300});
+    ASSERT_EQ(reference.m_words.GetSize(), 1);
+    reference.ToggleJoiningWithNext(0, 0);
+
+    CMyView& view = NewView();
+    AnswerWith(word);
+    RightClick(view, {500, 300});
+    ASSERT_TRUE(ExecuteCommand(Frame(), ID_CHANGE_LETTERS));
+    m_seen.clear();
+    RightClick(view, CentreOf(view, *view.m_words[0]->m_letters[0]), Qt::ControlModifier);
+    EXPECT_TRUE(m_seen.empty());
+    EXPECT_FALSE(view.m_typeOnRightClick);
+    for (int i = 0; i < 3; ++i) {
+        const Letters& clicked = *view.m_words[0]->m_letters[i];
+        const Letters& toggled = *reference.m_words[0]->m_letters[i];
+        EXPECT_EQ(clicked.m_glyph, toggled.m_glyph) << i;
+        EXPECT_EQ(clicked.m_x, toggled.m_x) << i;
+    }
+}
+
 // The size combo box decides the size of new text when it is composed.
 TEST_F(TextEntryTest, NewTextTakesItsSizeFromTheComboBox)
 {

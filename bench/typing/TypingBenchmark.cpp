@@ -7,11 +7,11 @@
 // allocator. Each iteration starts from the same page; taking the paragraph
 // away again (freeing its words and snapshot) is outside the timing.
 //
-// Where the time goes: the same iteration timed in its two halves (release,
-// repaint), and the snapshot of the whole page and the settings write alone.
-// Beside them, Qt laying out the same paragraph with the Nastaliq font of the
-// glyph set (HarfBuzz shaping) and painting it into a page image of the same
-// size.
+// Where the time goes: the same iteration timed in its parts (the release,
+// and within it the settings write; the repaint), and the snapshot of the
+// whole page, the settings write and the repaint alone. Beside them, Qt
+// laying out the same paragraph with the Nastaliq font of the glyph set
+// (HarfBuzz shaping) and painting it into a page image of the same size.
 #include "compose/LongPersianText.h"
 
 #include "app/MyApp.h"
@@ -48,6 +48,15 @@ class AnsweringPrompt : public TextEntryDialogPrompt {
 public:
     AnsweringPrompt(CPoint screen, CString answer) : TextEntryDialogPrompt(screen), m_answer(std::move(answer)) {}
     std::optional<CString> AskText(const CString&) override { return m_answer; }
+    // Timed, to tell the settings write apart from the composition.
+    void StoreTypedText(const CString& text) override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        TextEntryDialogPrompt::StoreTypedText(text);
+        m_storing += std::chrono::steady_clock::now() - start;
+    }
+
+    std::chrono::steady_clock::duration m_storing{};
 
 private:
     CString m_answer;
@@ -119,12 +128,14 @@ public:
         return count;
     }
 
-    // One OK: the right release answered with the paragraph.
-    void ReleaseWithParagraph()
+    // One OK: the right release answered with the paragraph. Returns the
+    // time the settings write took.
+    std::chrono::steady_clock::duration ReleaseWithParagraph()
     {
         AnsweringPrompt prompt(kClick, paragraph);
         view->OnRButtonDown(0, kClick); // the press before it: the insertion point
         view->RightRelease(view->ClientToDocTruncated(kClick), false, prompt);
+        return prompt.m_storing;
     }
 
     // Back to the page alone: the paragraph's words and its snapshot go.
@@ -153,22 +164,25 @@ void BM_OkToRepaintedPage(benchmark::State& state)
 {
     TypingView& t = *g_typing;
     double release = 0;
+    double settings = 0;
     double repaint = 0;
     int composedWords = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        t.ReleaseWithParagraph();
+        const auto storing = t.ReleaseWithParagraph();
         const auto released = std::chrono::steady_clock::now();
         t.view->UpdateWindow();
         const auto painted = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(painted - start));
         release += Seconds(released - start);
+        settings += Seconds(storing);
         repaint += Seconds(painted - released);
         composedWords = t.view->m_words.GetSize() - t.pageWords;
         t.TakeParagraphAway();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["release_ms"] = release * 1000.0 / n;
+    state.counters["of_it_settings_ms"] = settings * 1000.0 / n;
     state.counters["repaint_ms"] = repaint * 1000.0 / n;
     state.counters["page_words"] = t.pageWords;
     state.counters["typed_words"] = kParagraphWords;

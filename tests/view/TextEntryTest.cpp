@@ -142,7 +142,7 @@ protected:
 };
 
 // The typed text is composed from the click as the engine composes it there,
-// with one snapshot, and the next dialog opens with it.
+// with one snapshot, and is stored for the next dialog.
 TEST_F(TextEntryTest, TypedTextIsComposedAtTheClickWithOneSnapshot)
 {
     CMyView& view = NewView();

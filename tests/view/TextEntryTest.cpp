@@ -473,6 +473,32 @@ TEST_F(TextEntryTest, ModeCommandsThroughTheFrame)
     EXPECT_TRUE(QueryCommandState(Frame(), ID_SIZE_COMBO).IsEnabled());
 }
 
+// Show Changeables outlines the changeable letters at once, with no paint
+// asked for by anyone else, and takes the outlines away again.
+TEST_F(TextEntryTest, ShowChangeablesRepaintsAtOnce)
+{
+    CMyView& view = NewView();
+    AnswerWith(QStringLiteral(u"\u0633\u0644\u0627\u0645 \u0628\u0631"));
+    RightClick(view, {500, 300});
+    view.UpdateWindow();
+    const QImage plain = view.PaintedImage().copy();
+    const auto hasGreen = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(0, 178, 0))
+                    return true;
+        return false;
+    };
+    ASSERT_FALSE(hasGreen(plain));
+
+    ASSERT_TRUE(ExecuteCommand(Frame(), ID_SHOW_CHANGEABLES));
+    view.UpdateWindow();
+    EXPECT_TRUE(hasGreen(view.PaintedImage()));
+    ASSERT_TRUE(ExecuteCommand(Frame(), ID_SHOW_CHANGEABLES));
+    view.UpdateWindow();
+    EXPECT_EQ(view.PaintedImage(), plain);
+}
+
 // A right click raises Qt's context-menu event too; it must not open menu
 // 119. The menu key (whose event Qt raises) opens it at the point the event
 // comes with, and Shift+F10 opens it too.

@@ -12,6 +12,12 @@ std::vector<DialogResource> DialogTable()
              {DialogControlKind::Static, 0xFFFF, "Varselind, Version 1.0"},
              {DialogControlKind::DefPushButton, IDOK, "OK"},
          }},
+        // The edit box (IDC_TEXT_ENTRY_EDIT) is made by EnetrTextDlg itself.
+        {IDD_TEXT_ENTRY,
+         "متن خود را وارد کنید(بدون اعراب گذاری)",
+         {
+             {DialogControlKind::PushButton, IDOK, "OK"},
+         }},
         // The trackbar (IDC_EXPORT_QUALITY_SLIDER) is made by Eprt_Qualty_Dlg itself.
         {IDD_EXPORT_QUALITY,
          "تنظیم کیفیت خروجی",

@@ -13,6 +13,8 @@ CMyView::CMyView()
     RegisterExportCommands();
     RegisterEditCommands();
     RegisterPaletteCommands();
+    RegisterTextEntryCommands();
+    RegisterModeCommands();
 }
 
 CMyView::~CMyView()
@@ -69,6 +71,11 @@ ClientPoint CMyView::DocumentToClient(DocumentPoint point) const
 void CMyView::InvalidateView()
 {
     Invalidate();
+}
+
+void CMyView::InvalidateArea(const CRect& clientArea)
+{
+    InvalidateRect(clientArea);
 }
 
 void CMyView::MarkDocumentModified()

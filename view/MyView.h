@@ -8,6 +8,9 @@
 //   MyView.cpp         construction, initial update, zoom changes, the engine's hooks
 //   MyViewCursors.cpp  the cursor rule
 //   MyViewDraw.cpp     OnDraw: first-paint sizing and the drawing layers
+//   MyViewTextEntry.cpp    the right release, the text dialog, the size of new text, the context menu
+//   MyViewShapeChanges.cpp the right press in Change-Letters mode
+//   MyViewModeCommands.cpp the view modes, Select All and Deselect All
 //   GlyphRenderCache   glyph pictures drawn once per device size
 //   MyViewMouse.cpp    mouse editing: panning, guides, the drags and their outlines
 //   MyViewKeys.cpp     keyboard editing: nudges, Delete, Ctrl+D
@@ -123,9 +126,8 @@ protected:
 
     void SetContextPoint(float x, float y) override { m_contextPoint = {x, y}; }
 
-    // Until the size box is read the current size stays as it is.
-    void UpdateGlyphScale() override {}
     void InvalidateView() override;
+    void InvalidateArea(const CRect& clientArea) override;
     void MarkDocumentModified() override;
     ClientPoint DocumentToClient(DocumentPoint point) const override;
 
@@ -144,6 +146,40 @@ private:
     void DrawGlyph(QPainter& client, const GlyphCatalogue* catalogue, int glyph, float x, float y, float width, float height);
 
     GlyphRenderCache m_glyphCache;
+
+public:
+    // --- Typing, shape changes and view modes ---
+    // (MyViewTextEntry.cpp, MyViewShapeChanges.cpp, MyViewModeCommands.cpp)
+    // The right release: cancels a palette tool, or re-opens the word under
+    // the click in Edit-Word mode, or types at the click, through the text
+    // dialog placed at the release.
+    void OnRButtonUp(unsigned flags, CPoint point) override;
+    // The zoom view's press (the insertion point) first, then the shape
+    // change under the click in Change-Letters mode; MK_CONTROL toggles the
+    // joining instead.
+    void OnRButtonDown(unsigned flags, CPoint point) override;
+    // The mode commands are enabled while the view holds words and checked
+    // while their mode is on; Select All and Deselect All are enabled alike
+    // and never checked.
+    void OnUpdateEditWord(CCmdUI* pCmdUI);
+    void OnUpdateChangeLetters(CCmdUI* pCmdUI);
+    void OnUpdateShowChangeables(CCmdUI* pCmdUI);
+    void OnUpdateNeedsWords(CCmdUI* pCmdUI);
+    // The size combo box is always enabled.
+    void OnUpdateSizeCombo(CCmdUI* pCmdUI);
+
+protected:
+    // Menu 119 at the point, its commands sent to this view.
+    void OnContextMenu(CPoint screenPoint) override;
+    // m_currentSize from the selected entry of the size combo box; kept when
+    // no toolbar carries one.
+    void UpdateGlyphScale() override;
+    void SelectSizeCombo(int index) override;
+
+private:
+    void RegisterTextEntryCommands();
+    void RegisterModeCommands();
+    void UpdateWhileWords(CCmdUI* pCmdUI, bool checked);
 
 private:
     // --- Editing by hand ---

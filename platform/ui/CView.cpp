@@ -3,6 +3,8 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CommandDispatch.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 
 CView::CView()
@@ -30,7 +32,19 @@ bool CView::OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI)
 void CView::Invalidate()
 {
     m_pageValid = false;
+    m_staleArea = {};
     viewport()->update();
+}
+
+void CView::InvalidateRect(const CRect& area)
+{
+    const QRect rect = QRect(area.left, area.top, area.right - area.left, area.bottom - area.top).normalized() &
+                       viewport()->rect();
+    if (rect.isEmpty())
+        return;
+    if (m_pageValid)
+        m_staleArea |= rect;
+    viewport()->update(rect);
 }
 
 CRect CView::GetClientRect() const
@@ -50,15 +64,21 @@ void CView::DrawNotXorHorizontalLine(int y, int x0, int x1, QColor pen, bool dot
 
 void CView::OnPrepareDC(CDC*) {}
 
-void CView::PaintPage()
+void CView::PaintPage(QRect area)
 {
     QImage& image = m_page.Image();
     if (image.size() != viewport()->size())
         image = QImage(viewport()->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
     m_pageValid = true;
     ++m_pageGeneration;
+    m_staleArea = {};
     QPainter painter(&image);
+    if (area.isEmpty()) {
+        image.fill(Qt::white);
+    } else {
+        painter.setClipRect(area);
+        painter.fillRect(area, Qt::white);
+    }
     CDC dc(painter);
     OnPrepareDC(&dc);
     AfxRunHandler([&] { OnDraw(&dc); }, ReportWhen::Later);
@@ -67,7 +87,9 @@ void CView::PaintPage()
 void CView::UpdateWindow()
 {
     if (!m_pageValid || m_page.Image().size() != viewport()->size())
-        PaintPage();
+        PaintPage({});
+    else if (!m_staleArea.isEmpty())
+        PaintPage(m_staleArea);
 }
 
 void CView::paintEvent(QPaintEvent* event)
@@ -88,6 +110,28 @@ bool CView::viewportEvent(QEvent* event)
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
         OnSetCursor();
     return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CView::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Mouse)
+        OnContextMenu({event->globalPos().x(), event->globalPos().y()});
+}
+
+// Qt raises a context-menu event for the menu key, at the centre of the
+// focus widget's input cursor rectangle, but none for Shift+F10; this raises
+// one for it at the same point.
+void CView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        const QPoint point = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent raised(QContextMenuEvent::Keyboard, point, mapToGlobal(point), event->modifiers());
+        contextMenuEvent(&raised);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CView::SetCursor(const QCursor& cursor)

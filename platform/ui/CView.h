@@ -3,8 +3,9 @@
 // document. Commands reach the view first, then its document.
 //
 // A paint draws the document into the view's page image (PaintedPage), then
-// shows the image. The page is drawn again only after Invalidate or a change
-// of size; any other paint (an exposure, a NOT-XOR figure) shows the image.
+// shows the image. The page is drawn again only after Invalidate (all of it),
+// InvalidateRect (that area) or a change of size; any other paint (an
+// exposure, a NOT-XOR figure) shows the image.
 #include "platform/ui/CCmdTarget.h"
 #include "platform/ui/PaintedPage.h"
 
@@ -34,6 +35,10 @@ public:
 
     // Draws the whole page again at the next paint.
     void Invalidate();
+    // Draws the page again inside a client rectangle at the next paint; the
+    // rest keeps its pixels, NOT-XOR figures included. Figures inside the
+    // rectangle are dropped, as by Invalidate.
+    void InvalidateRect(const CRect& area);
     // Draws the page now if it needs drawing, shown or not.
     void UpdateWindow();
     // The client area, (0, 0, width, height).
@@ -60,12 +65,20 @@ protected:
     // Draws the document on a white page; pDC is prepared by OnPrepareDC.
     virtual void OnDraw(CDC* pDC) = 0;
 
+    // The keyboard's context-menu key and Shift+F10 raise it, with a screen
+    // point in the view. A right click never does.
+    virtual void OnContextMenu(CPoint screenPoint) { (void)screenPoint; }
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void PaintPage();
+    // The whole page, or only `area` when it is not empty. By value: the
+    // caller may pass m_staleArea, which this clears.
+    void PaintPage(QRect area);
 
     CDocument* m_pDocument = nullptr;
     CCmdTarget* m_pDocumentCommands = nullptr;
@@ -73,4 +86,5 @@ private:
     PaintedPage m_page;
     bool m_pageValid = false;
     int m_pageGeneration = 0;
+    QRect m_staleArea; // to draw again while the rest of the page is valid
 };

@@ -4,7 +4,7 @@
 // text, so their words are the lengths of real text.
 //
 // The session's peak is the process's: run it alone, in a fresh process:
-//   typing_bench --benchmark_filter=HundredEdits
+//   edit_cost_bench --benchmark_filter=HundredEdits
 #include "BenchView.h"
 #include "LongPersianText.h"
 #include "ProcessMemory.h"

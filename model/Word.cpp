@@ -1,23 +1,37 @@
 #include "model/Word.h"
 
+#include "model/WordArena.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 
-Word::Word(int letterCount)
+namespace {
+
+std::size_t LetterBlockBytes(int letterCount)
+{
+    return sizeof(Letters) * static_cast<std::size_t>(letterCount);
+}
+
+} // namespace
+
+Word::Word(int letterCount, LetterStorage storage) : m_letterStorage(storage)
 {
     if (letterCount <= 0)
         return;
     m_letters.Reserve(letterCount);
+    const std::size_t bytes = LetterBlockBytes(letterCount);
+    m_letterBlock = static_cast<Letters*>(storage == LetterStorage::Arena ? WordArena::Allocate(bytes)
+                                                                          : ::operator new(bytes));
+    m_letterBlockSize = letterCount;
     // Value-initialised: each letter is zero-filled, padding included, before
     // its constructor sets the member defaults. Copies assign members only,
     // so the padding stays zero and SameLetter can compare the bytes whole.
-    m_letterBlock = std::make_unique<Letters[]>(static_cast<std::size_t>(letterCount));
-    m_letterBlockSize = letterCount;
+    // Neither step can throw once the block is there.
     for (int i = 0; i < letterCount; ++i)
-        m_letters.Add(&m_letterBlock[i]);
+        m_letters.Add(::new (static_cast<void*>(m_letterBlock + i)) Letters());
 }
 
 Word::~Word()
@@ -25,11 +39,19 @@ Word::~Word()
     for (Letters* letter : m_letters)
         if (!InLetterBlock(letter))
             delete letter;
+    if (m_letterBlock == nullptr)
+        return;
+    for (int i = 0; i < m_letterBlockSize; ++i)
+        m_letterBlock[i].~Letters();
+    if (m_letterStorage == LetterStorage::Arena)
+        WordArena::Free(m_letterBlock, LetterBlockBytes(m_letterBlockSize));
+    else
+        ::operator delete(m_letterBlock);
 }
 
 bool Word::InLetterBlock(const Letters* letter) const
 {
-    const Letters* first = m_letterBlock.get();
+    const Letters* first = m_letterBlock;
     return std::greater_equal<const Letters*>()(letter, first)
         && std::less<const Letters*>()(letter, first + m_letterBlockSize);
 }
@@ -102,6 +124,25 @@ bool SameBits(T a, T b)
     return a == b;
 }
 
+// Whether the n bytes at a and b are equal. Reads them all, eight at a time,
+// with no branch on the data: inlined, it costs far less than a call to
+// memcmp for the few dozen bytes of a letter.
+bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n)
+{
+    std::uint64_t differ = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        differ |= x ^ y;
+    }
+    for (; i < n; ++i)
+        differ |= static_cast<std::uint64_t>(a[i] ^ b[i]);
+    return differ == 0;
+}
+
 } // namespace
 
 void CopyLetter(const Letters& source, Letters& target)
@@ -120,8 +161,8 @@ bool SameLetter(const Letters& a, const Letters& b)
     const auto* aEnd = reinterpret_cast<const unsigned char*>(&a) + sizeof(Letters);
     const std::size_t before = static_cast<std::size_t>(aMirror - aFirst);
     const std::size_t after = static_cast<std::size_t>(aEnd - aMirror) - sizeof(GlyphMetrics);
-    if (std::memcmp(aFirst, bFirst, before) == 0
-        && std::memcmp(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after) == 0)
+    if (SameBytes(aFirst, bFirst, before)
+        && SameBytes(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after))
         return true;
     // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;
@@ -131,18 +172,18 @@ bool SameLetter(const Letters& a, const Letters& b)
 
 bool SameWord(const Word& a, const Word& b)
 {
-    const int count = a.m_letters.GetSize();
-    if (count != b.m_letters.GetSize())
+    if (a.m_letters.GetSize() != b.m_letters.GetSize())
         return false;
-    for (int i = 0; i < count; ++i)
-        if (!SameLetter(*a.m_letters[i], *b.m_letters[i]))
+    auto other = b.m_letters.begin();
+    for (const Letters* letter : a.m_letters)
+        if (!SameLetter(*letter, **other++))
             return false;
     return true;
 }
 
-Word* CopyWord(const Word& source)
+Word* CopyWord(const Word& source, LetterStorage storage)
 {
-    auto copy = std::make_unique<Word>(source.m_letters.GetSize());
+    auto copy = std::make_unique<Word>(source.m_letters.GetSize(), storage);
     for (int i = 0; i < source.m_letters.GetSize(); ++i)
         CopyLetter(*source.m_letters[i], *copy->m_letters[i]);
     return copy.release();

@@ -1,0 +1,113 @@
+#include "model/WordArena.h"
+
+#include <sys/mman.h>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <new>
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+constexpr std::size_t kAlignment = 16;
+// Blocks larger than this come from the default allocator, so that one huge
+// word cannot waste most of a chunk.
+constexpr std::size_t kLargestArenaBlock = 64 << 10;
+
+// The head of every chunk, at its start.
+struct alignas(64) Chunk {
+    std::size_t liveBlocks = 0;
+    std::size_t used = sizeof(Chunk);
+};
+
+std::mutex g_mutex;
+Chunk* g_current = nullptr; // the chunk new blocks come from; guarded by g_mutex
+std::atomic<std::size_t> g_chunks{0};
+
+std::size_t RoundUp(std::size_t bytes)
+{
+    return (bytes + kAlignment - 1) & ~(kAlignment - 1);
+}
+
+// A fresh chunk aligned to its size, so that the kernel can back it with one
+// huge page and Free finds its head by masking the address.
+Chunk* MapChunk()
+{
+    void* mapped = mmap(nullptr, 2 * kChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kChunkBytes - 1) & ~(kChunkBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t end = start + 2 * kChunkBytes; end > aligned + kChunkBytes)
+        munmap(reinterpret_cast<void*>(aligned + kChunkBytes), end - (aligned + kChunkBytes));
+    void* chunk = reinterpret_cast<void*>(aligned);
+    madvise(chunk, kChunkBytes, MADV_HUGEPAGE); // advice only: small pages serve as well
+    ++g_chunks;
+    return new (chunk) Chunk;
+}
+
+void UnmapChunk(Chunk* chunk)
+{
+    chunk->~Chunk();
+    munmap(chunk, kChunkBytes);
+    --g_chunks;
+}
+
+} // namespace
+
+namespace WordArena {
+
+void* Allocate(std::size_t bytes)
+{
+    bytes = RoundUp(bytes == 0 ? 1 : bytes);
+    if (bytes > kLargestArenaBlock)
+        return ::operator new(bytes);
+    const std::lock_guard lock(g_mutex);
+    // A full chunk keeps its blocks and goes back when the last one does.
+    if (g_current == nullptr || g_current->used + bytes > kChunkBytes)
+        g_current = MapChunk();
+    void* block = reinterpret_cast<unsigned char*>(g_current) + g_current->used;
+    g_current->used += bytes;
+    ++g_current->liveBlocks;
+    return block;
+}
+
+void Free(void* memory, std::size_t bytes) noexcept
+{
+    if (memory == nullptr)
+        return;
+    bytes = RoundUp(bytes == 0 ? 1 : bytes);
+    if (bytes > kLargestArenaBlock) {
+        ::operator delete(memory);
+        return;
+    }
+    auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kChunkBytes - 1));
+    const std::lock_guard lock(g_mutex);
+    if (--chunk->liveBlocks > 0)
+        return;
+    // Kept rather than unmapped, so that making and freeing a word in an
+    // otherwise empty arena does not map and fault in a chunk each time.
+    if (chunk == g_current)
+        chunk->used = sizeof(Chunk);
+    else
+        UnmapChunk(chunk);
+}
+
+std::size_t BytesHeld()
+{
+    return g_chunks * kChunkBytes;
+}
+
+void ReleaseUnused()
+{
+    const std::lock_guard lock(g_mutex);
+    if (g_current != nullptr && g_current->liveBlocks == 0) {
+        UnmapChunk(g_current);
+        g_current = nullptr;
+    }
+}
+
+} // namespace WordArena

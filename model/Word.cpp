@@ -124,25 +124,6 @@ bool SameBits(T a, T b)
     return a == b;
 }
 
-// Whether the n bytes at a and b are equal. Reads them all, eight at a time,
-// with no branch on the data: inlined, it costs far less than a call to
-// memcmp for the few dozen bytes of a letter.
-bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t n)
-{
-    std::uint64_t differ = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        differ |= x ^ y;
-    }
-    for (; i < n; ++i)
-        differ |= static_cast<std::uint64_t>(a[i] ^ b[i]);
-    return differ == 0;
-}
-
 } // namespace
 
 void CopyLetter(const Letters& source, Letters& target)
@@ -161,8 +142,8 @@ bool SameLetter(const Letters& a, const Letters& b)
     const auto* aEnd = reinterpret_cast<const unsigned char*>(&a) + sizeof(Letters);
     const std::size_t before = static_cast<std::size_t>(aMirror - aFirst);
     const std::size_t after = static_cast<std::size_t>(aEnd - aMirror) - sizeof(GlyphMetrics);
-    if (SameBytes(aFirst, bFirst, before)
-        && SameBytes(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after))
+    if (std::memcmp(aFirst, bFirst, before) == 0
+        && std::memcmp(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after) == 0)
         return true;
     // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;

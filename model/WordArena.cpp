@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -13,13 +14,23 @@ constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
 constexpr std::size_t kAlignment = 16;
 // Blocks larger than this come from the default allocator, so that one huge
 // word cannot waste most of a chunk.
-constexpr std::size_t kLargestArenaBlock = 64 << 10;
+constexpr std::size_t kLargestArenaBlock = std::size_t{64} << 10;
 
-// The head of every chunk, at its start.
+constexpr std::size_t kSizeClasses = kLargestArenaBlock / kAlignment;
+
+// The head of every chunk, at its start. Blocks freed in the chunk that new
+// blocks come from are kept on a list by size and handed out again first,
+// while they are still in the cache; each holds the next one of its list.
 struct alignas(64) Chunk {
     std::size_t liveBlocks = 0;
     std::size_t used = sizeof(Chunk);
+    void* freeBlocks[kSizeClasses] = {};
 };
+
+std::size_t SizeClass(std::size_t roundedBytes)
+{
+    return roundedBytes / kAlignment - 1;
+}
 
 std::mutex g_mutex;
 Chunk* g_current = nullptr; // the chunk new blocks come from; guarded by g_mutex
@@ -66,6 +77,15 @@ void* Allocate(std::size_t bytes)
     if (bytes > kLargestArenaBlock)
         return ::operator new(bytes);
     const std::lock_guard lock(g_mutex);
+    if (g_current != nullptr) {
+        void*& freed = g_current->freeBlocks[SizeClass(bytes)];
+        if (freed != nullptr) {
+            void* block = freed;
+            std::memcpy(&freed, block, sizeof(void*));
+            ++g_current->liveBlocks;
+            return block;
+        }
+    }
     // A full chunk keeps its blocks and goes back when the last one does.
     if (g_current == nullptr || g_current->used + bytes > kChunkBytes)
         g_current = MapChunk();
@@ -86,12 +106,18 @@ void Free(void* memory, std::size_t bytes) noexcept
     }
     auto* chunk = reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(memory) & ~(kChunkBytes - 1));
     const std::lock_guard lock(g_mutex);
-    if (--chunk->liveBlocks > 0)
+    if (--chunk->liveBlocks > 0) {
+        if (chunk == g_current) {
+            void*& freed = chunk->freeBlocks[SizeClass(bytes)];
+            std::memcpy(memory, &freed, sizeof(void*));
+            freed = memory;
+        }
         return;
+    }
     // Kept rather than unmapped, so that making and freeing a word in an
     // otherwise empty arena does not map and fault in a chunk each time.
     if (chunk == g_current)
-        chunk->used = sizeof(Chunk);
+        *chunk = Chunk();
     else
         UnmapChunk(chunk);
 }

@@ -3,10 +3,10 @@
 // chunks of 2 MB (aligned, huge pages advised) and handed out in order, so
 // that composing or copying many words costs a few page faults rather than
 // one for every page, and the letters of consecutive words lie together.
-// Freed space is not reused one block at a time: a chunk that new blocks no
-// longer come from goes back to the system when the last block in it is
-// freed, and the chunk they do come from starts over when it empties. Safe
-// to use from several threads.
+// Blocks freed in the chunk that new blocks come from are reused; a chunk
+// that new blocks no longer come from goes back to the system when the last
+// block in it is freed, and the current one starts over when it empties.
+// Safe to use from several threads.
 #include <cstddef>
 
 namespace WordArena {

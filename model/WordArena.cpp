@@ -2,6 +2,17 @@
 
 #include <sys/mman.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_ASAN 1
+#endif
+#endif
+#ifdef KV_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -36,6 +47,23 @@ std::mutex g_mutex;
 Chunk* g_current = nullptr; // the chunk new blocks come from; guarded by g_mutex
 std::atomic<std::size_t> g_chunks{0};
 
+// Under the address sanitizer, memory the arena has not handed out (or has
+// taken back) is poisoned, so that a stray access to a freed letter is
+// reported as it would be for the default allocator.
+void Poison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef KV_ASAN
+    ASAN_POISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* memory, [[maybe_unused]] std::size_t bytes)
+{
+#ifdef KV_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(memory, bytes);
+#endif
+}
+
 std::size_t RoundUp(std::size_t bytes)
 {
     return (bytes + kAlignment - 1) & ~(kAlignment - 1);
@@ -57,12 +85,14 @@ Chunk* MapChunk()
     void* chunk = reinterpret_cast<void*>(aligned);
     madvise(chunk, kChunkBytes, MADV_HUGEPAGE); // advice only: small pages serve as well
     ++g_chunks;
+    Poison(static_cast<unsigned char*>(chunk) + sizeof(Chunk), kChunkBytes - sizeof(Chunk));
     return new (chunk) Chunk;
 }
 
 void UnmapChunk(Chunk* chunk)
 {
     chunk->~Chunk();
+    Unpoison(chunk, kChunkBytes);
     munmap(chunk, kChunkBytes);
     --g_chunks;
 }
@@ -81,6 +111,7 @@ void* Allocate(std::size_t bytes)
         void*& freed = g_current->freeBlocks[SizeClass(bytes)];
         if (freed != nullptr) {
             void* block = freed;
+            Unpoison(block, bytes);
             std::memcpy(&freed, block, sizeof(void*));
             ++g_current->liveBlocks;
             return block;
@@ -92,6 +123,7 @@ void* Allocate(std::size_t bytes)
     void* block = reinterpret_cast<unsigned char*>(g_current) + g_current->used;
     g_current->used += bytes;
     ++g_current->liveBlocks;
+    Unpoison(block, bytes);
     return block;
 }
 
@@ -112,8 +144,10 @@ void Free(void* memory, std::size_t bytes) noexcept
             std::memcpy(memory, &freed, sizeof(void*));
             freed = memory;
         }
+        Poison(memory, bytes);
         return;
     }
+    Poison(memory, bytes);
     // Kept rather than unmapped, so that making and freeing a word in an
     // otherwise empty arena does not map and fault in a chunk each time.
     if (chunk == g_current)

@@ -80,4 +80,29 @@ TEST(WordArena, WordsOfEitherStorageHoldDefaultLettersAndCopyAlike)
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KV_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef KV_TEST_ASAN
+// The arena poisons what it takes back, so the sanitizer build still catches
+// a letter read after its word is gone.
+TEST(WordArenaDeathTest, ALetterReadAfterItsWordIsGoneIsReported)
+{
+    EXPECT_DEATH(
+        {
+            auto* word = new Word(2);
+            const Letters* letter = word->m_letters[1];
+            delete word;
+            volatile float x = letter->m_x;
+            (void)x;
+        },
+        "use-after-poison");
+}
+#endif
+
 } // namespace

@@ -17,8 +17,9 @@ void DestroyRecords(CArray<UndoRedo*, UndoRedo*>& records)
 // The word list an undo or redo step gives the view, built before anything
 // changes. Where the view's word at an index is the same (SameWord) as the
 // record's, the view keeps its own word; every other word is a fresh copy of
-// the record's, for the view to change freely. Until MoveInto, the fresh
-// copies belong to this object and the view's words stay the view's.
+// the record's, for the view to change freely, made on the default allocator
+// (LetterStorage). Until MoveInto, the fresh copies belong to this object and
+// the view's words stay the view's.
 class RestoredWords {
 public:
     explicit RestoredWords(const CArray<Word*, Word*>& viewWords) : m_viewWords(viewWords) {}
@@ -40,7 +41,7 @@ public:
             if (i < m_viewWords.GetSize() && SameWord(*m_viewWords[i], source)) {
                 m_words.Add(m_viewWords[i]);
             } else {
-                std::unique_ptr<Word> copy(CopyWord(source));
+                std::unique_ptr<Word> copy(CopyWord(source, LetterStorage::DefaultHeap));
                 m_words.Add(copy.get());
                 copy.release();
             }

@@ -1,23 +1,37 @@
 #include "model/Word.h"
 
+#include "model/WordArena.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 
-Word::Word(int letterCount)
+namespace {
+
+std::size_t LetterBlockBytes(int letterCount)
+{
+    return sizeof(Letters) * static_cast<std::size_t>(letterCount);
+}
+
+} // namespace
+
+Word::Word(int letterCount, LetterStorage storage) : m_letterStorage(storage)
 {
     if (letterCount <= 0)
         return;
     m_letters.Reserve(letterCount);
+    const std::size_t bytes = LetterBlockBytes(letterCount);
+    m_letterBlock = static_cast<Letters*>(storage == LetterStorage::Arena ? WordArena::Allocate(bytes)
+                                                                          : ::operator new(bytes));
+    m_letterBlockSize = letterCount;
     // Value-initialised: each letter is zero-filled, padding included, before
     // its constructor sets the member defaults. Copies assign members only,
     // so the padding stays zero and SameLetter can compare the bytes whole.
-    m_letterBlock = std::make_unique<Letters[]>(static_cast<std::size_t>(letterCount));
-    m_letterBlockSize = letterCount;
+    // Neither step can throw once the block is there.
     for (int i = 0; i < letterCount; ++i)
-        m_letters.Add(&m_letterBlock[i]);
+        m_letters.Add(::new (static_cast<void*>(m_letterBlock + i)) Letters());
 }
 
 Word::~Word()
@@ -25,11 +39,19 @@ Word::~Word()
     for (Letters* letter : m_letters)
         if (!InLetterBlock(letter))
             delete letter;
+    if (m_letterBlock == nullptr)
+        return;
+    for (int i = 0; i < m_letterBlockSize; ++i)
+        m_letterBlock[i].~Letters();
+    if (m_letterStorage == LetterStorage::Arena)
+        WordArena::Free(m_letterBlock, LetterBlockBytes(m_letterBlockSize));
+    else
+        ::operator delete(m_letterBlock);
 }
 
 bool Word::InLetterBlock(const Letters* letter) const
 {
-    const Letters* first = m_letterBlock.get();
+    const Letters* first = m_letterBlock;
     return std::greater_equal<const Letters*>()(letter, first)
         && std::less<const Letters*>()(letter, first + m_letterBlockSize);
 }
@@ -131,18 +153,18 @@ bool SameLetter(const Letters& a, const Letters& b)
 
 bool SameWord(const Word& a, const Word& b)
 {
-    const int count = a.m_letters.GetSize();
-    if (count != b.m_letters.GetSize())
+    if (a.m_letters.GetSize() != b.m_letters.GetSize())
         return false;
-    for (int i = 0; i < count; ++i)
-        if (!SameLetter(*a.m_letters[i], *b.m_letters[i]))
+    auto other = b.m_letters.begin();
+    for (const Letters* letter : a.m_letters)
+        if (!SameLetter(*letter, **other++))
             return false;
     return true;
 }
 
-Word* CopyWord(const Word& source)
+Word* CopyWord(const Word& source, LetterStorage storage)
 {
-    auto copy = std::make_unique<Word>(source.m_letters.GetSize());
+    auto copy = std::make_unique<Word>(source.m_letters.GetSize(), storage);
     for (int i = 0; i < source.m_letters.GetSize(); ++i)
         CopyLetter(*source.m_letters[i], *copy->m_letters[i]);
     return copy.release();

@@ -6,13 +6,23 @@
 #include "platform/core/CArray.h"
 
 #include <cstddef>
-#include <memory>
+
+// Where a word made by Word(int) keeps its block of letters.
+enum class LetterStorage {
+    // The word arena (WordArena.h): for words made by the thousand, as
+    // composition and undo snapshots make them, whose chunks empty together.
+    Arena,
+    // One allocation of the default allocator: for words made a few at a
+    // time and kept for as long as the view likes (undo and redo hand them
+    // to the view), so that one of them never holds a whole arena chunk.
+    DefaultHeap,
+};
 
 class Word : public CObject {
 public:
     Word() = default;
     // A word of letterCount default letters, all made in one block.
-    explicit Word(int letterCount);
+    explicit Word(int letterCount, LetterStorage storage = LetterStorage::Arena);
     ~Word() override;
 
     // Stores or loads the word record: the letter count, then each letter's
@@ -32,9 +42,10 @@ private:
 
     bool InLetterBlock(const Letters* letter) const;
 
-    // The letters made by Word(int), in one allocation.
-    std::unique_ptr<Letters[]> m_letterBlock;
+    // The letters made by Word(int), in one block.
+    Letters* m_letterBlock = nullptr;
     int m_letterBlockSize = 0;
+    LetterStorage m_letterStorage = LetterStorage::Arena;
     // Holders of a word shared between undo records (HoldWord). A word that
     // is never shared has one: whoever made it.
     int m_holders = 1;
@@ -57,7 +68,7 @@ bool SameWord(const Word& a, const Word& b);
 
 // The one deep copy of a word used everywhere (undo records, clipboard,
 // loaded words). The caller owns the result; it shares nothing with source.
-Word* CopyWord(const Word& source);
+Word* CopyWord(const Word& source, LetterStorage storage = LetterStorage::Arena);
 
 // Destroys every word of the array and empties it. The words must not be
 // shared (HoldWord).

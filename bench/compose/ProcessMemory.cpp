@@ -1,12 +1,14 @@
 #include "ProcessMemory.h"
 
+#include "model/WordArena.h"
+
 #include <malloc.h>
 #include <sys/resource.h>
 
 std::size_t HeapBytesInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return info.uordblks + info.hblkhd + WordArena::BytesHeld();
 }
 
 long PageFaults()
@@ -26,4 +28,5 @@ long PeakResidentBytes()
 void ReturnFreedMemory()
 {
     malloc_trim(0);
+    WordArena::ReleaseUnused();
 }

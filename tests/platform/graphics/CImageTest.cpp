@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 
@@ -30,6 +32,13 @@ protected:
         return path;
     }
 
+    fs::path Pipe(const fs::path& name)
+    {
+        const fs::path path = m_folder / name;
+        EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        return path;
+    }
+
     static std::vector<std::byte> RedSquare()
     {
         EmfTestFile file(20, 20);
@@ -49,6 +58,8 @@ TEST_F(CImageFiles, StatusOfEachKindOfFile)
     } cases[] = {
         {"missing file", m_folder / "absent.emf", ImageStatus::FileNotReadable},
         {"a folder", m_folder, ImageStatus::FileNotReadable},
+        // Refused at once: nothing will ever write to it.
+        {"a named pipe", Pipe("pipe.emf"), ImageStatus::FileNotReadable},
         {"empty file", Write("empty.emf", {}), ImageStatus::InvalidFormat},
         {"not a metafile", Write("text.emf", {std::byte('h'), std::byte('i')}), ImageStatus::InvalidFormat},
         {"a metafile", Write("square.emf", RedSquare()), ImageStatus::Ok},

@@ -76,6 +76,10 @@ public:
     // Enabled, whatever the view holds.
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
 
+    // --- Drawing (MyViewDraw.cpp) ---
+    // The glyph pictures kept between paints, for a look at their memory.
+    const GlyphRenderCache& GlyphCache() const { return m_glyphCache; }
+
 protected:
     void OnDraw(CDC* pDC) override;
 

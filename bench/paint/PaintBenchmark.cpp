@@ -144,6 +144,30 @@ void BM_FullRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// A wheel notch and the repaint after it: the factor grows by 1.04 from 1
+// to 4, so most glyphs need drawing at their new size; the cache keeps
+// what it can within its budget. The jump back to factor 1 is not timed.
+void BM_RepaintAfterWheelNotch(benchmark::State& state)
+{
+    Canvas& canvas = TheCanvas();
+    CMyView& view = *canvas.view;
+    canvas.ShowAt(1.0f);
+    const CPoint middle{kPage.cx / 2, kPage.cy / 2};
+    for (auto _ : state) {
+        if (view.GetZoomFactor() > 4.0f) {
+            state.PauseTiming();
+            canvas.ShowAt(1.0f);
+            state.ResumeTiming();
+        }
+        view.ZoomIn(&middle, 1.04f);
+        view.Invalidate();
+        view.UpdateWindow();
+        benchmark::DoNotOptimize(view.PaintedImage().constBits());
+    }
+    SetCounters(state, view);
+}
+BENCHMARK(BM_RepaintAfterWheelNotch)->Unit(benchmark::kMillisecond);
+
 // Peer: the same grid, glyphs and marks drawn by Qt from their outlines onto
 // a white page at the same factor, with no cache; boxes outside the client
 // area are skipped, as the view does.

@@ -248,8 +248,8 @@ void BM_DragStep(benchmark::State& state)
     }
     view.viewport()->removeEventFilter(&counter);
     view.DrawNotXorRect(outline, Qt::red, true);
-    state.counters["paints_per_step"] =
-        static_cast<double>(counter.paints) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const auto steps = std::max<benchmark::IterationCount>(1, state.iterations());
+    state.counters["paints_per_step"] = static_cast<double>(counter.paints) / static_cast<double>(steps);
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 

@@ -210,8 +210,8 @@ TEST_F(ViewTest, SelectedMarkOutline)
         letter->m_markSelected = true;
         letter->m_locked = locked;
         view.m_draggingMark = dragging;
-        EXPECT_EQ(OutlineColours(Paint(view), QRect(300, 300, 24, 24)).count(kRed.rgb() & 0xFFFFFFu), outlined ? 1u : 0u)
-            << "locked " << locked << " dragging " << dragging;
+        const int redOnTop = CountColour(Paint(view), QRect(300, 300, 24, 1), kRed);
+        EXPECT_EQ(redOnTop, outlined ? 12 : 0) << "locked " << locked << " dragging " << dragging;
     }
 }
 

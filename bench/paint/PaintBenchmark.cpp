@@ -118,11 +118,15 @@ Canvas& TheCanvas()
 
 void SetCounters(benchmark::State& state, const CMyView& view)
 {
-    int letters = 0;
+    int letters = 0, marks = 0;
     for (const Word* word : view.m_words)
-        letters += word->m_letters.GetSize();
+        for (const Letters* letter : word->m_letters) {
+            letters += !letter->m_deleted;
+            marks += !letter->m_deleted && letter->m_hasMark;
+        }
     state.counters["words"] = VisibleWords(view);
     state.counters["letters"] = letters;
+    state.counters["marks"] = marks;
     state.counters["client_w"] = view.GetClientRect().Width();
     state.counters["client_h"] = view.GetClientRect().Height();
     state.counters["cache_MiB"] = static_cast<double>(view.GlyphCache().Bytes()) / (1 << 20);

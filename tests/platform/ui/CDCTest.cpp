@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <cstdint>
+
 namespace {
 
 CDC Mapped(CSize window, CSize viewport, CPoint origin)
@@ -22,6 +24,7 @@ CDC Mapped(CSize window, CSize viewport, CPoint origin)
 
 } // namespace
 
+// Past the 32-bit range a result stops at its end instead of wrapping.
 TEST(CDCTest, LogicalToDeviceRoundsHalfAwayFromZero)
 {
     struct Case {
@@ -29,7 +32,8 @@ TEST(CDCTest, LogicalToDeviceRoundsHalfAwayFromZero)
     };
     for (const Case c : {Case{75, 1400, 2800, -100, 50}, Case{1, 3, 2, 0, 1}, Case{-1, 3, 2, 0, -1},
                          Case{1, 4, 2, 0, 1}, Case{-1, 4, 2, 0, -1}, Case{3, 4, 2, 0, 2}, Case{5, 4, 2, 7, 10},
-                         Case{100000, 1400, 1400 * 16, 0, 1600000}}) {
+                         Case{100000, 1400, 1400 * 16, 0, 1600000},
+                         Case{2000000000, 1, 2, 0, INT32_MAX}, Case{-2000000000, 1, 2, 0, INT32_MIN}}) {
         const CDC dc = Mapped({c.window, c.window}, {c.viewport, c.viewport}, {c.origin, c.origin});
         CPoint point{c.logical, c.logical};
         dc.LPtoDP(point);

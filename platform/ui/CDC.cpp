@@ -21,8 +21,8 @@ std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t den
     }
     const std::int64_t half = divisor / 2;
     const std::int64_t result = product >= 0 ? (product + half) / divisor : -((-product + half) / divisor);
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(result, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(result, Limits::min(), Limits::max()));
 }
 
 } // namespace

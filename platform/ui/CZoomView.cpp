@@ -139,8 +139,10 @@ bool CZoomView::ZoomToRect(CRect band)
     if (std::max(span(device.left, device.right), span(device.top, device.bottom)) >= 10) {
         const CRect client = GetClientRect();
         // A zero width or height gives an infinite quotient: the other fits.
-        const float byWidth = static_cast<float>(client.Width() + 1) / static_cast<float>(span(band.left, band.right));
-        const float byHeight = static_cast<float>(client.Height() + 1) / static_cast<float>(span(band.top, band.bottom));
+        const auto bandWidth = static_cast<float>(span(band.left, band.right));
+        const auto bandHeight = static_cast<float>(span(band.top, band.bottom));
+        const float byWidth = static_cast<float>(client.Width() + 1) / bandWidth;
+        const float byHeight = static_cast<float>(client.Height() + 1) / bandHeight;
         SetZoomFactor(std::min(byWidth, byHeight));
     } else {
         SetZoomFactor(m_zoomFactor * 1.25f);

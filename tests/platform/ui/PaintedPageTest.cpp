@@ -155,3 +155,13 @@ TEST(PaintedPageTest, RepaintDropsFigures)
     EXPECT_EQ(view.m_paints, 2);
     EXPECT_EQ(view.PaintedImage(), clean) << "the repaint dropped the figure";
 }
+
+// Before the first paint there is no page: a figure changes nothing and
+// reports nothing to show.
+TEST(PaintedPageTest, NoPageYet)
+{
+    PaintedPage page;
+    EXPECT_TRUE(page.NotXorRect({10, 10, 50, 40}, Qt::red, true).isEmpty());
+    EXPECT_TRUE(page.NotXorHorizontalLine(5, 0, 100, Qt::blue, false).isEmpty());
+    EXPECT_TRUE(page.Image().isNull());
+}

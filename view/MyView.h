@@ -121,6 +121,10 @@ public:
     using CEngineView::OnEditCut;
     using CEngineView::OnEditPaste;
 
+    // --- Drawing (MyViewDraw.cpp) ---
+    // The glyph pictures kept between paints, for a look at their memory.
+    const GlyphRenderCache& GlyphCache() const { return m_glyphCache; }
+
 protected:
     void OnDraw(CDC* pDC) override;
 

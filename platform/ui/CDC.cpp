@@ -1,11 +1,14 @@
 #include "platform/ui/CDC.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
-// value × numerator / denominator in 64 bits, rounded half away from zero;
-// a zero denominator gives the value unchanged.
+// value × numerator / denominator in 64 bits, rounded half away from zero
+// and held to the 32-bit range; a zero denominator gives the value
+// unchanged.
 std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t denominator)
 {
     if (denominator == 0)
@@ -18,7 +21,8 @@ std::int32_t MulDiv(std::int32_t value, std::int32_t numerator, std::int32_t den
     }
     const std::int64_t half = divisor / 2;
     const std::int64_t result = product >= 0 ? (product + half) / divisor : -((-product + half) / divisor);
-    return static_cast<std::int32_t>(result);
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(result, Limits::min(), Limits::max()));
 }
 
 } // namespace

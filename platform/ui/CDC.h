@@ -29,7 +29,8 @@ public:
     CPoint GetViewportOrg() const { return m_viewportOrg; }
 
     // Logical units to client pixels and back, rounded to the nearest whole
-    // number (halves away from zero) as the mapping's integer arithmetic does.
+    // number (halves away from zero) as the mapping's integer arithmetic does;
+    // results beyond the 32-bit range stop at its ends.
     void LPtoDP(CPoint& point) const;
     void DPtoLP(CPoint& point) const;
     void LPtoDP(CRect& rect) const;

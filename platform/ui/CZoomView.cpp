@@ -133,11 +133,16 @@ bool CZoomView::ZoomToRect(CRect band)
     CDC dc;
     OnPrepareDC(&dc);
     dc.LPtoDP(device);
-    if (std::max(std::abs(device.Width()), std::abs(device.Height())) >= 10) {
+    // Sizes in 64 bits: a band far larger than the page spans more than
+    // 32-bit integers hold.
+    auto span = [](std::int32_t from, std::int32_t to) { return static_cast<std::int64_t>(to) - from; };
+    if (std::max(span(device.left, device.right), span(device.top, device.bottom)) >= 10) {
         const CRect client = GetClientRect();
         // A zero width or height gives an infinite quotient: the other fits.
-        const float byWidth = static_cast<float>(client.Width() + 1) / static_cast<float>(band.Width());
-        const float byHeight = static_cast<float>(client.Height() + 1) / static_cast<float>(band.Height());
+        const auto bandWidth = static_cast<float>(span(band.left, band.right));
+        const auto bandHeight = static_cast<float>(span(band.top, band.bottom));
+        const float byWidth = static_cast<float>(client.Width() + 1) / bandWidth;
+        const float byHeight = static_cast<float>(client.Height() + 1) / bandHeight;
         SetZoomFactor(std::min(byWidth, byHeight));
     } else {
         SetZoomFactor(m_zoomFactor * 1.25f);

@@ -102,7 +102,7 @@ file_menu_area="190x250+0+0"
 size_list_area="66x226+250+2"
 page_point="900 300"         # where text is typed: its right end
 word_point="860 290"         # on the typed word
-quality_button_at="700 45"
+quality_button_at="899 40"
 
 mkdir -p "$images"
 start_editor
@@ -146,7 +146,10 @@ if wanted typing-dialog || wanted typed-words || wanted show-changeables || want
     press "$main" alt+x; settle
   fi
   if wanted selection-handles; then
-    xdotool mousemove "$wx" "$wy" click 1; settle
+    # A band from the empty page around both typed lines selects them.
+    xdotool mousemove $((wx - 260)) $((wy - 110)) mousedown 1; settle
+    xdotool mousemove $((wx - 100)) $((wy + 20)); settle
+    xdotool mousemove $((wx + 60)) $((wy + 160)) mouseup 1; settle
     press "$main" ctrl+t; settle
     shot selection-handles
     press "$main" ctrl+d; settle

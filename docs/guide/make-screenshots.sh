@@ -132,9 +132,9 @@ if wanted typing-dialog || wanted typed-words || wanted show-changeables || want
   xdotool mousemove "$px" "$py" click 3
   dialog=$(wait_window "متن خود")
   press "$dialog" Tab
-  xdotool type --delay 60 "سلام دنیا"
+  xdotool type --delay 150 "سلام دنیا"
   press "$dialog" Return
-  xdotool type --delay 60 "خوشنویسی"
+  xdotool type --delay 150 "خوشنویسی"
   settle
   wanted typing-dialog && shot typing-dialog
   press "$dialog" shift+Tab space

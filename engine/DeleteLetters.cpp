@@ -1,4 +1,5 @@
 #include "engine/EngineView.h"
+#include "engine/SelectedLetters.h"
 
 namespace {
 
@@ -11,15 +12,11 @@ bool CEngineView::OnDeleteLetters()
 {
     if (m_hasSelection) {
         // Locked letters that are selected go too.
-        for (Word* word : m_words) {
-            for (Letters* letter : word->m_letters) {
-                if (letter->m_deleted || !letter->m_selected)
-                    continue;
-                letter->m_deleted = true;
-                letter->m_x = letter->m_y = kParked;
-                letter->m_markX = letter->m_markY = kParked;
-            }
-        }
+        ForEachSelectedLetter(m_words, [](Letters& letter) {
+            letter.m_deleted = true;
+            letter.m_x = letter.m_y = kParked;
+            letter.m_markX = letter.m_markY = kParked;
+        });
     } else if (m_hasMarkSelection) {
         for (Word* word : m_words) {
             for (Letters* letter : word->m_letters) {
@@ -33,11 +30,7 @@ bool CEngineView::OnDeleteLetters()
     } else {
         return false;
     }
-    m_hasSelection = false;
-    m_hasMarkSelection = false;
-    m_showHandles = false;
-    PushUndoSnapshot();
-    InvalidateView();
+    EndSelectionEdit();
     return true;
 }
 

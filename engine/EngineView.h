@@ -366,6 +366,9 @@ private:
     // Replaces the undo top by a copy of the words, as one more change of
     // the step the top records.
     void RefreshUndoTop();
+    // Must run after an edit has changed the selected letters: clears the
+    // selection flags and the handles, takes the snapshot and repaints.
+    void EndSelectionEdit();
 
     bool m_nudgeRunOpen = false; // the undo top is the open run of nudges
 

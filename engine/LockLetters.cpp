@@ -1,4 +1,5 @@
 #include "engine/EngineView.h"
+#include "engine/SelectedLetters.h"
 
 void CEngineView::OnLockLetters()
 {
@@ -6,22 +7,14 @@ void CEngineView::OnLockLetters()
         return;
     // Unlock stays offered even when no letter gets locked.
     m_hasLockedLetters = true;
-    for (Word* word : m_words) {
-        for (Letters* letter : word->m_letters) {
-            if (letter->m_deleted || !letter->m_selected)
-                continue;
-            letter->m_locked = true;
-            // Unselected, so that Cut, Delete and nudges, which act on
-            // selected letters, leave it alone.
-            letter->m_selected = false;
-            letter->m_markSelected = false;
-        }
-    }
-    m_hasSelection = false;
-    m_hasMarkSelection = false;
-    m_showHandles = false;
-    PushUndoSnapshot();
-    InvalidateView();
+    ForEachSelectedLetter(m_words, [](Letters& letter) {
+        letter.m_locked = true;
+        // Unselected, so that Cut, Delete and nudges, which act on
+        // selected letters, leave it alone.
+        letter.m_selected = false;
+        letter.m_markSelected = false;
+    });
+    EndSelectionEdit();
 }
 
 void CEngineView::OnUnlockLetters()

@@ -1,4 +1,5 @@
 #include "engine/EngineView.h"
+#include "engine/SelectedLetters.h"
 
 #include <memory>
 
@@ -56,20 +57,12 @@ void CEngineView::OnEditCut(CArray<Word*, Word*>& clipboard)
         return;
 
     // Cut letters keep their place, unlike deleted ones.
-    for (Word* word : m_words) {
-        for (Letters* letter : word->m_letters) {
-            if (letter->m_deleted || !letter->m_selected)
-                continue;
-            letter->m_selected = false;
-            letter->m_deleted = true;
-            letter->m_markSelected = false;
-        }
-    }
-    m_hasSelection = false;
-    m_hasMarkSelection = false;
-    m_showHandles = false;
-    PushUndoSnapshot();
-    InvalidateView();
+    ForEachSelectedLetter(m_words, [](Letters& letter) {
+        letter.m_selected = false;
+        letter.m_deleted = true;
+        letter.m_markSelected = false;
+    });
+    EndSelectionEdit();
 }
 
 void CEngineView::OnEditCopy(CArray<Word*, Word*>& clipboard)
@@ -108,14 +101,10 @@ void CEngineView::OnEditPaste(const CArray<Word*, Word*>& clipboard)
     }
 
     // A letter with only its mark selected keeps that mark selected.
-    for (Word* word : m_words) {
-        for (Letters* letter : word->m_letters) {
-            if (letter->m_deleted || !letter->m_selected)
-                continue;
-            letter->m_selected = false;
-            letter->m_markSelected = false;
-        }
-    }
+    ForEachSelectedLetter(m_words, [](Letters& letter) {
+        letter.m_selected = false;
+        letter.m_markSelected = false;
+    });
     for (Word*& word : pasted.m_words) {
         m_words.Add(word);
         word = nullptr; // the view owns it now

@@ -50,6 +50,15 @@ void CEngineView::OnDeselectAll()
     m_showHandles = false;
 }
 
+void CEngineView::EndSelectionEdit()
+{
+    m_hasSelection = false;
+    m_hasMarkSelection = false;
+    m_showHandles = false;
+    PushUndoSnapshot();
+    InvalidateView();
+}
+
 void CEngineView::ToggleHitWord(int wordIndex)
 {
     const DocumentPoint click = ToDocumentPoint(m_lastClick);

@@ -375,6 +375,9 @@ private:
     // The bounds into m_sel*: 0 when empty, else the union with the client
     // rectangle derived from it.
     void StoreSelectionBounds(const BoundsUnion& bounds);
+    // The client corners of a document box by the view's coordinate rule.
+    void StoreClientRect(DocumentPoint topLeft, DocumentPoint bottomRight, float& left, float& top, float& right,
+                         float& bottom) const;
     // Repaints the client rectangle of a document box, widened by 10 pixels.
     void InvalidateWidened(DocumentPoint topLeft, DocumentPoint bottomRight);
     // The typing road of the right release: asks for text preset with the

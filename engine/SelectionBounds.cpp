@@ -11,14 +11,21 @@ void CEngineView::InvalidateWidened(DocumentPoint topLeft, DocumentPoint bottomR
                     TruncatedPixel(b.y + 10.0f)});
 }
 
+void CEngineView::StoreClientRect(DocumentPoint topLeft, DocumentPoint bottomRight, float& left, float& top,
+                                  float& right, float& bottom) const
+{
+    const ClientPoint a = DocumentToClient(topLeft);
+    const ClientPoint b = DocumentToClient(bottomRight);
+    left = a.x;
+    top = a.y;
+    right = b.x;
+    bottom = b.y;
+}
+
 void CEngineView::UpdateSelectionDeviceRect()
 {
-    const ClientPoint a = DocumentToClient({m_selLeft, m_selTop});
-    const ClientPoint b = DocumentToClient({m_selRight, m_selBottom});
-    m_selDevLeft = a.x;
-    m_selDevTop = a.y;
-    m_selDevRight = b.x;
-    m_selDevBottom = b.y;
+    StoreClientRect({m_selLeft, m_selTop}, {m_selRight, m_selBottom}, m_selDevLeft, m_selDevTop, m_selDevRight,
+                    m_selDevBottom);
 }
 
 void CEngineView::StoreSelectionBounds(const BoundsUnion& bounds)

@@ -92,12 +92,8 @@ bool CEngineView::SelectHitMark(LetterIds ids)
             m_markTop = box.y;
             m_draggingMark = true;
             m_hasMarkSelection = true;
-            const ClientPoint a = DocumentToClient({m_markLeft, m_markTop});
-            const ClientPoint b = DocumentToClient({m_markRight, m_markBottom});
-            m_markDevLeft = a.x;
-            m_markDevTop = a.y;
-            m_markDevRight = b.x;
-            m_markDevBottom = b.y;
+            StoreClientRect({m_markLeft, m_markTop}, {m_markRight, m_markBottom}, m_markDevLeft, m_markDevTop,
+                            m_markDevRight, m_markDevBottom);
             matched = true;
             break; // the first match of each word
         }

@@ -8,6 +8,7 @@
 #include "BenchView.h"
 #include "LongPersianText.h"
 #include "ProcessMemory.h"
+#include "ViewLetterCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,14 +26,6 @@ std::unique_ptr<BenchView> DocumentOf(int letters)
     auto view = std::make_unique<BenchView>();
     view->ComposeText(CString(LongPersianText(static_cast<int>(letters / lettersPerWord) + 1)));
     return view;
-}
-
-int LetterCount(const CEngineView& view)
-{
-    int letters = 0;
-    for (const Word* word : view.m_words)
-        letters += word->m_letters.GetSize();
-    return letters;
 }
 
 void DropRedoRecords(CEngineView& view)

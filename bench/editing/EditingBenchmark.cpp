@@ -5,6 +5,7 @@
 // whole-document step: copying the same letters as one flat array of plain
 // records.
 #include "compose/LongPersianText.h"
+#include "compose/ViewLetterCount.h"
 #include "engine/EngineView.h"
 
 #include <benchmark/benchmark.h>
@@ -37,14 +38,6 @@ std::unique_ptr<BenchView> ComposedPage()
         if (view->m_words.GetSize() >= kPageWords)
             return view;
     }
-}
-
-int LetterCount(const CEngineView& view)
-{
-    int letters = 0;
-    for (const Word* word : view.m_words)
-        letters += word->m_letters.GetSize();
-    return letters;
 }
 
 void SetPageCounters(benchmark::State& state, const CEngineView& view)

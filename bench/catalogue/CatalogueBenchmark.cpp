@@ -19,19 +19,6 @@ namespace {
 
 const std::filesystem::path kCurrentDirectory = std::filesystem::path(KV_METAFILES_DIR).parent_path();
 
-void LoadCatalogueOnce(benchmark::State& state)
-{
-    for (auto _ : state) {
-        GlyphCatalogue catalogue;
-        catalogue.LoadGlyphImages(kCurrentDirectory);
-        catalogue.FillGlyphNames();
-        catalogue.LoadGlyphOutlines(kCurrentDirectory);
-        benchmark::DoNotOptimize(catalogue);
-    }
-}
-// Registered first, so it runs before anything else has warmed the process.
-BENCHMARK(LoadCatalogueOnce)->Iterations(1)->Unit(benchmark::kMillisecond);
-
 void LoadCatalogue(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -42,6 +29,9 @@ void LoadCatalogue(benchmark::State& state)
         benchmark::DoNotOptimize(catalogue);
     }
 }
+// Registered first, so its one load runs before anything else has warmed
+// the process.
+BENCHMARK(LoadCatalogue)->Name("LoadCatalogueOnce")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCatalogue)->Unit(benchmark::kMillisecond);
 
 void LoadGlyphImages(benchmark::State& state)

@@ -44,6 +44,8 @@ function(kv_test_precompiled_headers name)
   target_precompile_headers(${name} PRIVATE ${headers})
 endfunction()
 
+set(KV_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unit")
+
 # kv_test(<name> [LINK <libs>...] [ENV <VAR=value>...])
 # One GoogleTest program from every .cpp in the calling folder.
 function(kv_test name)
@@ -53,6 +55,8 @@ function(kv_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE KV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   kv_test_precompiled_headers(${name} ${ARG_LINK})
+  # Test files share most of their headers, so they compile in batches.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KV_TEST_UNITY_BATCH})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   if(ARG_ENV)
     # The discovery script splits a list-valued property, so the environment

@@ -7,6 +7,9 @@
 #include "platform/core/CArray.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 // Glyphs with drawings: two letters and a dot.
 inline constexpr int kAain = 1;
@@ -49,6 +52,15 @@ struct WordsFixture {
         letter.m_markSize = size;
     }
 };
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 inline const GlyphCatalogue& BuiltCatalogue()
 {

@@ -14,20 +14,11 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 
 namespace {
 
 constexpr int kQuality = 100; // small pictures keep the tests quick
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class PictureExportTest : public ::testing::Test {
 protected:

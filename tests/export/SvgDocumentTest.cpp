@@ -9,7 +9,6 @@
 #include <fstream>
 #include <locale>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -42,14 +41,6 @@ void BuildGoldenPage(WordsFixture& doc)
     Word& second = doc.AddWord();
     WordsFixture::AddLetter(second, 1, 1234.5f, 0.000001f, 0.09f).m_locked = true;
     WordsFixture::AddLetter(second, 4, 10, 10, 0.04f);
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 const std::string kGoldenPath = std::string(KV_TEST_DATA_DIR) + "/golden/page.svg";

@@ -30,8 +30,7 @@ endfunction()
 
 # The headers every test file parses, compiled once per test program:
 # GoogleTest always, and the common Qt Core and Gui headers unless the program
-# links only
-# the window-free libraries (or none of ours).
+# links only the window-free libraries (or none of ours).
 set(KV_WINDOW_FREE_LIBRARIES kv_platform_core kv_model kv_engine kv_glyph_stems)
 function(kv_test_precompiled_headers name)
   set(headers <gtest/gtest.h> <string> <vector> <memory> <functional>)

@@ -226,3 +226,8 @@ void CMainFrame::OnExportQuality()
     if (dialog.DoModal() == IDOK)
         app->WriteProfileInt(section, entry, dialog.m_quality);
 }
+
+CMainFrame* GetMainFrame()
+{
+    return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+}

@@ -95,3 +95,7 @@ private:
     std::filesystem::path m_glyphDataFolder;
     bool m_created = false; // OnCreate ran to its end
 };
+
+// The application's main window as the frame, or null while there is none
+// (before start-up ends, or in tests that make views alone).
+CMainFrame* GetMainFrame();

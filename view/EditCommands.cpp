@@ -14,7 +14,7 @@ namespace {
 // The words cut or copied in any document window, held by the main frame.
 CArray<Word*, Word*>* ClipboardWords()
 {
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CMainFrame* frame = GetMainFrame();
     return frame ? &frame->m_clipboardWords : nullptr;
 }
 

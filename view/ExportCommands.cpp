@@ -40,7 +40,7 @@ std::filesystem::path ExportFolder()
 
 const GlyphCatalogue* Catalogue()
 {
-    const auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    const CMainFrame* frame = GetMainFrame();
     return frame ? &frame->GetGlyphCatalogue() : nullptr;
 }
 

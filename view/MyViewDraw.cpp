@@ -46,7 +46,7 @@ void CMyView::OnDraw(CDC* pDC)
 {
     if (!GetDocument())
         return;
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    CMainFrame* frame = GetMainFrame();
     SizePageAtFirstPaints(frame);
     OnPrepareDC(pDC);
     const GlyphCatalogue* catalogue = frame ? &frame->GetGlyphCatalogue() : nullptr;

@@ -180,7 +180,7 @@ void BM_UncachedQtPaint(benchmark::State& state)
     Canvas& canvas = TheCanvas();
     canvas.ShowAt(static_cast<float>(state.range(0)));
     CMyView& view = *canvas.view;
-    const GlyphCatalogue& catalogue = dynamic_cast<CMainFrame*>(AfxGetMainWnd())->GetGlyphCatalogue();
+    const GlyphCatalogue& catalogue = GetMainFrame()->GetGlyphCatalogue();
     const float factor = view.GetZoomFactor();
     const CPoint scroll = view.GetScrollPosition();
     const QRectF visible(scroll.x / factor, scroll.y / factor, kPage.cx / factor, kPage.cy / factor);

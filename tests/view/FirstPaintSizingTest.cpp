@@ -9,7 +9,7 @@ namespace {
 
 CMainFrame& Frame()
 {
-    return *dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return *GetMainFrame();
 }
 
 CSize RememberedSize()

@@ -419,7 +419,7 @@ TEST_F(TextEntryTest, NewTextTakesItsSizeFromTheComboBox)
     }
 
     // With the combo box taken off every toolbar, new text keeps the size.
-    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    auto* frame = GetMainFrame();
     ASSERT_NE(frame, nullptr);
     for (int i = frame->m_wndToolBar.GetCount() - 1; i >= 0; --i)
         if (frame->m_wndToolBar.GetButton(i)->m_nID == ID_SIZE_COMBO)

@@ -54,7 +54,8 @@ TEST_F(PictureExportTest, PngIsTheRuleSizeTransparentAndMatchesTheEditorsDrawing
     const ExportResult result = ExportPng(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
     ASSERT_TRUE(result.Succeeded()) << result.failure;
 
-    const std::optional<PicturePlan> plan = PlanPicture(m_doc.words, ExportScope::Page, kQuality, kPagePngScale);
+    const std::optional<PicturePlan> plan =
+        PlanPicture(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, kPagePngScale);
     ASSERT_TRUE(plan.has_value());
     QImage png(QString::fromStdString(path));
     ASSERT_FALSE(png.isNull());
@@ -91,7 +92,7 @@ TEST_F(PictureExportTest, SelectionPngHoldsOnlyTheSelectedLetters)
     const QImage png(QString::fromStdString(path));
     // Bounds of the dotted letter and its dot alone, at the selection scale.
     const std::optional<PicturePlan> plan =
-        PlanPicture(m_doc.words, ExportScope::Selection, kQuality, kSelectionPngScale);
+        PlanPicture(m_doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, kSelectionPngScale);
     ASSERT_TRUE(plan.has_value());
     ASSERT_EQ(plan->glyphs.size(), 2u);
     EXPECT_EQ(png.size(), QSize(plan->pixelWidth, plan->pixelHeight));
@@ -167,7 +168,8 @@ TEST_F(PictureExportTest, EmfOpensInAnotherReaderAndShowsTheSameLetters)
     for (std::size_t i = 0; i < description.size(); ++i)
         EXPECT_EQ(bytes[108 + 2 * i], static_cast<char>(description[i]));
 
-    const std::optional<PicturePlan> plan = PlanPicture(m_doc.words, ExportScope::Page, kQuality, kEmfScale);
+    const std::optional<PicturePlan> plan =
+        PlanPicture(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, kEmfScale);
     ASSERT_TRUE(plan.has_value());
     generatorOptions options{};
     options.svgDelimiter = true;

@@ -3,12 +3,15 @@ the font's own mark positioning puts it.
 
 Composition places a letter's mark by a formula of the letter's box and the
 mark's box (engine/MarkTables.inc). For a letter whose row is not given, the
-box is ours to choose: its edges only grow away from the drawing (padding it
-inside the box) while the drawing and its join points stay where they are, so
-only the marks move. A mark that the formula puts further from the letter than
-the font does cannot come nearer: that would cut the box into the ink.
+box is ours to choose while the drawing and its join points stay where they
+are, so only the marks move. An edge grows away from the drawing, except the
+edge that a mark above (below) the letter is measured from: that one may also
+end inside the drawing, so that a mark the formula puts too far from its
+letter comes nearer; the two edges together by at most half the ink's height. The ink then stands out of
+the box on that side (its overhang), which the drawing code shows whole.
 """
 
+import math
 import os
 import re
 
@@ -30,11 +33,21 @@ MIN_SIDE = 40.0  # design units: the smallest box side
 # common letter's marks win.
 RARE = set("ثژئؤأإةيىكظ")
 RARE_WEIGHT = 0.1
+# How far the box edges together may end inside the drawing: a share of the
+# ink's height.
+OVERHANG_SHARE = 0.5
+# How far rounding to the outline text's one decimal and the rows' whole
+# numbers may move ink over a box edge.
+OUTLINE_SLACK = 0.5
+ABOVE_KINDS = {"MarkKindDotAbove", "MarkKindTwoDotsAbove", "MarkKindThreeDotsAbove", "MarkKindMadda",
+               "MarkKindGafBar", "MarkKindHamza"}
+BELOW_KINDS = {"MarkKindBelow", "MarkKindTwoDotsBelow", "MarkKindThreeDotsBelow"}
+HAMZA_BELOW = "\u0625"  # the one hamza that stands under its letter
 
 
 def read_mark_tables(root):
-    """table name -> list of (codes, mark glyph, x terms, y terms); a term is
-    (sign, operand, coefficient) with the coefficient already divided."""
+    """table name -> list of (codes, mark glyph, x terms, y terms, kind); a term
+    is (sign, operand, coefficient) with the coefficient already divided."""
     tables, current = {}, None
     term = re.compile(r"(Add|Sub|AddOver|SubOver)\((?:([\d.]+)f, (\w+)|(\w+), ([\d.]+)f)\)")
     with open(os.path.join(root, MARK_TABLES), encoding="utf-8") as f:
@@ -43,7 +56,7 @@ def read_mark_tables(root):
             if m:
                 current = tables.setdefault(m.group(1), [])
                 continue
-            m = re.match(r"\s*\{\{([^}]*)\}, \w+, (\d+), \{([^}]*)\}, \{([^}]*)\}\},", line)
+            m = re.match(r"\s*\{\{([^}]*)\}, (\w+), (\d+), \{([^}]*)\}, \{([^}]*)\}\},", line)
             if not m or current is None:
                 continue
             codes = [chr(int(c, 16)) for c in m.group(1).split(", ")]
@@ -57,7 +70,7 @@ def read_mark_tables(root):
                     else:
                         out.append((sign, operand, float(factor)))
                 return out
-            current.append((codes, int(m.group(2)), terms(m.group(3)), terms(m.group(4))))
+            current.append((codes, int(m.group(3)), terms(m.group(4)), terms(m.group(5)), m.group(2)))
     return tables
 
 
@@ -123,8 +136,8 @@ def font_offsets(font, requests):
 
 
 def solve_side(rows, low, high, held_low, max_low, min_high):
-    """Box edges (a, b) along one axis with a <= max_low and b >= min_high
-    (the box only grows around the drawing), minimising the marks' squared
+    """Box edges (a, b) along one axis with a <= max_low and b >= min_high,
+    minimising the marks' squared
     error plus the pull towards (low, high). rows: (side coefficient, target,
     weight) with a + c * (b - a) = target."""
     pull_low = HELD_PULL if held_low else PULL
@@ -151,23 +164,34 @@ def solve_side(rows, low, high, held_low, max_low, min_high):
     return float(a), float(b)
 
 
+def mark_side(kind, code):
+    """'above' or 'below': where a mark of this kind stands on its letter."""
+    if kind in BELOW_KINDS or code == HAMZA_BELOW:
+        return "below"
+    return "above" if kind in ABOVE_KINDS else None
+
+
 def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     """Moves the edges of placed's box (in place) so that the marks of the
     codes in offsets land on the font's; the drawing and its joins stay."""
-    by_code = {c: (g, xt, yt) for codes, g, xt, yt in table for c in codes}
+    by_code = {c: (g, xt, yt, k) for codes, g, xt, yt, k in table for c in codes}
     cx, cy = ink_center(placed.contours)
     W, H = placed.row[0], placed.row[1]
     xs, ys = [], []
+    top_mark = bottom_mark = False
     for c, (dx, dy) in offsets.items():
         if c not in by_code:
             continue
-        glyph, xt, yt = by_code[c]
+        glyph, xt, yt, mark_kind = by_code[c]
         mw, mh, mcx, mcy = mark_boxes[glyph]
         sx, kx = linear(xt, (mw, mh))
         sy, ky = linear(yt, (mw, mh))
         weight = RARE_WEIGHT if c in RARE else 1.0
         xs.append((sx, cx + dx - mcx - kx, weight))
         ys.append((sy, cy + dy - mcy - ky, weight))
+        # The edge a mark is measured from, when the mark stands on that side.
+        top_mark |= sy == 0.0 and mark_side(mark_kind, c) == "above"
+        bottom_mark |= sy == 1.0 and mark_side(mark_kind, c) == "below"
     if not xs:
         return False
     # Across the box, one share of the width serves most codes (the centre);
@@ -177,13 +201,29 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     common = max(set(shares), key=shares.count)
     xs = [r for r in xs if r[0] == common]
     # The box only grows around the drawing and its join points, which it
-    # holds from the start.
+    # holds from the start, except on the side of a mark measured from it.
     _, _, edx, edy, ex, ey = placed.row
+    # The overhangs together stay within their share of the ink's height, so
+    # the box keeps the rest of it.
+    _, ink_top, _, ink_bottom = bounds(placed.contours)
+    overhang = OVERHANG_SHARE * (ink_bottom - ink_top) / (2 if top_mark and bottom_mark else 1)
     left, right = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
-    top, bottom = solve_side(ys, 0.0, H, False, 0.0, H)
+    top, bottom = solve_side(ys, 0.0, H, False, ink_top + overhang if top_mark else 0.0,
+                             ink_bottom - overhang if bottom_mark else H)
     placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
     placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
     return True
+
+
+def overhangs(placed):
+    """(top, bottom): how far the ink stands above and below the box, in
+    tenths of a design unit rounded up (the outline text keeps one decimal);
+    0 where it stands inside."""
+    _, ink_top, _, ink_bottom = bounds(placed.contours)
+
+    def tenths(v):
+        return max(0.0, math.ceil(round(v * 10.0, 6)) / 10.0)
+    return tenths(-ink_top), tenths(ink_bottom - placed.row[1])
 
 
 def mark_box(placed):

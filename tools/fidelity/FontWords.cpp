@@ -46,6 +46,7 @@ struct FontWords::Impl {
     QPainterPath GlyphInk(hb_codepoint_t glyph) const
     {
         QPainterPath path;
+        path.setFillRule(Qt::WindingFill); // TrueType and CFF outlines fill by the non-zero rule
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
             return path;
         static const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
@@ -94,6 +95,7 @@ ShapedWord FontWords::Shape(const std::u16string& text) const
     hb_face_t* face = hb_font_get_face(m_impl->font);
 
     ShapedWord word;
+    word.ink.setFillRule(Qt::WindingFill);
     word.characters.resize(text.size());
     double penX = 0;
     double penY = 0;

@@ -15,8 +15,8 @@
 #include "InkGrid.h"
 
 #include "engine/EngineView.h"
-#include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
+#include "tools/outlinepath/OutlinePath.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -48,32 +49,29 @@ protected:
     void MarkDocumentModified() override {}
 };
 
+// A path to gather a word's ink in: filled by the non-zero rule, as the
+// outlines mean, so that letters overlapping at their joins stay inked.
+QPainterPath WordInk()
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
 class Outlines {
 public:
     explicit Outlines(std::string text) : m_text(std::move(text)) {}
 
-    // The glyph's outline in design units, its box's top-left at the origin.
+    // The glyph's outline in design units, its box's top-left at the origin;
+    // an empty path for a glyph without one.
     const QPainterPath& Of(int glyph)
     {
         auto found = m_paths.find(glyph);
         if (found != m_paths.end())
             return found->second;
-        QPainterPath path;
         const char* stem = GlyphStem(glyph);
-        std::vector<OutlineCommand> commands;
-        if (stem != nullptr
-            && ParseGlyphOutline(FindGlyphOutline(m_text, std::string("\"") + stem), commands)) {
-            for (const OutlineCommand& c : commands) {
-                const double* p = c.points;
-                switch (c.kind) {
-                case OutlineCommand::Move: path.moveTo(p[0], p[1]); break;
-                case OutlineCommand::Line: path.lineTo(p[0], p[1]); break;
-                case OutlineCommand::Cubic: path.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
-                case OutlineCommand::Close: path.closeSubpath(); break;
-                }
-            }
-        }
-        return m_paths.emplace(glyph, path).first->second;
+        const std::optional<QPainterPath> path = stem ? GlyphOutlinePath(m_text, stem) : std::nullopt;
+        return m_paths.emplace(glyph, path.value_or(WordInk())).first->second;
     }
 
 private:
@@ -103,7 +101,7 @@ struct WordResult {
     double joinGap = 0;     // largest ink gap between joined letters, design units
     double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
     double collision = 0;   // ink shared with the next word, share of the smaller
-    QPainterPath ours, font; // aligned, for the sheet
+    QPainterPath ours = WordInk(), font; // aligned, for the sheet
 };
 
 bool Drawn(const Letters& l) { return l.m_glyph != GlyphIdNone && !l.m_deleted && l.m_glyph != GlyphIdLineBreak; }

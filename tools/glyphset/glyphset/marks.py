@@ -36,6 +36,7 @@ RARE_WEIGHT = 0.1
 # How far the box edges together may end inside the drawing: a share of the
 # ink's height.
 OVERHANG_SHARE = 0.5
+SPLIT_STEPS = 10  # ways of sharing it between the top and the bottom edge
 # How far rounding to the outline text's one decimal and the rows' whole
 # numbers may move ink over a box edge.
 OUTLINE_SLACK = 0.5
@@ -137,9 +138,9 @@ def font_offsets(font, requests):
 
 def solve_side(rows, low, high, held_low, max_low, min_high):
     """Box edges (a, b) along one axis with a <= max_low and b >= min_high,
-    minimising the marks' squared
-    error plus the pull towards (low, high). rows: (side coefficient, target,
-    weight) with a + c * (b - a) = target."""
+    minimising the marks' squared error plus the pull towards (low, high),
+    and that cost. rows: (side coefficient, target, weight) with
+    a + c * (b - a) = target."""
     pull_low = HELD_PULL if held_low else PULL
     A = np.array([[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]])
     t = np.array([g * target for _, target, g in rows] + [pull_low * low, PULL * high])
@@ -159,9 +160,9 @@ def solve_side(rows, low, high, held_low, max_low, min_high):
     candidates = [(a, b), (max_low, along(0, max_low)), (along(1, min_high), min_high),
                   (max_low, min_high)]
     feasible = [(cost(x, y), x, y) for x, y in candidates if x <= max_low + 1e-9 and y >= min_high - 1e-9]
-    _, a, b = min(feasible)
+    best, a, b = min(feasible)
     b = max(b, a + MIN_SIDE)
-    return float(a), float(b)
+    return float(a), float(b), best
 
 
 def mark_side(kind, code):
@@ -204,12 +205,22 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     # holds from the start, except on the side of a mark measured from it.
     _, _, edx, edy, ex, ey = placed.row
     # The overhangs together stay within their share of the ink's height, so
-    # the box keeps the rest of it.
+    # the box keeps the rest of it; with marks on both sides the share is
+    # split where the marks' error is least.
     _, ink_top, _, ink_bottom = bounds(placed.contours)
-    overhang = OVERHANG_SHARE * (ink_bottom - ink_top) / (2 if top_mark and bottom_mark else 1)
-    left, right = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
-    top, bottom = solve_side(ys, 0.0, H, False, ink_top + overhang if top_mark else 0.0,
-                             ink_bottom - overhang if bottom_mark else H)
+    overhang = OVERHANG_SHARE * (ink_bottom - ink_top)
+    left, right, _ = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
+    if top_mark and bottom_mark:
+        splits = [k / SPLIT_STEPS for k in range(SPLIT_STEPS + 1)]
+    else:
+        splits = [1.0 if top_mark else 0.0]
+    fits = []
+    for split in splits:
+        above = overhang * split if top_mark else 0.0
+        below = overhang * (1.0 - split) if bottom_mark else 0.0
+        fits.append(solve_side(ys, 0.0, H, False, ink_top + above if top_mark else 0.0,
+                               ink_bottom - below if bottom_mark else H))
+    top, bottom, _ = min(fits, key=lambda f: f[2])
     placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
     placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
     return True

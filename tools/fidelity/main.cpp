@@ -101,6 +101,7 @@ struct WordResult {
     double joinGap = 0;     // largest ink gap between joined letters, design units
     double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
     double collision = 0;   // ink shared with the next word, share of the smaller
+    std::set<int> givenRows; // glyphs of the word and its marks whose rows are given
     QPainterPath ours = WordInk(), font; // aligned, for the sheet
 };
 
@@ -216,6 +217,9 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
         r.word = w;
         for (const Letters* l : word.m_letters) {
             r.text += static_cast<char16_t>(l->m_code);
+            for (const int glyph : {l->m_glyph, l->m_hasMark ? l->m_markGlyph : GlyphIdNone})
+                if (given.count(glyph))
+                    r.givenRows.insert(glyph);
             if (Drawn(*l)) {
                 r.ours.addPath(LetterInk(outlines, *l));
                 r.ours.addPath(MarkInk(outlines, *l));
@@ -360,10 +364,12 @@ int Run(const Options& o)
     }
 
     std::vector<double> overlaps, dotsFree, dotsGiven, gaps;
-    int below07 = 0, joinsGapped = 0, collisions = 0;
+    int below07 = 0, below05 = 0, below05Given = 0, joinsGapped = 0, collisions = 0;
     for (const WordResult& r : all) {
         overlaps.push_back(r.overlap);
         below07 += r.overlap < 0.7;
+        below05 += r.overlap < 0.5;
+        below05Given += r.overlap < 0.5 && !r.givenRows.empty();
         for (const DotResult& d : r.dots)
             (d.given ? dotsGiven : dotsFree).push_back(d.distance);
         gaps.push_back(r.joinGap);
@@ -375,6 +381,7 @@ int Run(const Options& o)
     summary << "words " << all.size() << "\n"
             << "median overlap " << Median(overlaps) << "\n"
             << "share below 0.7 " << (all.empty() ? 0.0 : static_cast<double>(below07) / all.size()) << "\n"
+            << "words below 0.5 " << below05 << ", of which " << below05Given << " hold a given row\n"
             << "dots of other rows: " << dotsFree.size() << ", median " << Median(dotsFree) << ", worst "
             << worstOf(dotsFree) << " design units\n"
             << "dots of given rows: " << dotsGiven.size() << ", median " << Median(dotsGiven) << ", worst "
@@ -389,13 +396,16 @@ int Run(const Options& o)
         std::istringstream s(summary.str());
         for (std::string line; std::getline(s, line);)
             table << "# " << line << "\n";
-        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\n";
+        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\tgiven rows\n";
         for (const WordResult& r : all) {
             double dot = 0;
             for (const DotResult& d : r.dots)
                 dot = std::max(dot, d.distance);
             table << r.line << '\t' << r.word << '\t' << Utf8(r.text) << '\t' << r.overlap << '\t' << r.dots.size()
-                  << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << "\n";
+                  << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << '\t';
+            for (const int glyph : r.givenRows)
+                table << (glyph == *r.givenRows.begin() ? "" : " ") << glyph;
+            table << "\n";
         }
     }
     std::vector<const WordResult*> worst;

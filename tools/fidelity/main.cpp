@@ -4,13 +4,15 @@
 //
 // Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
-//                    [--min-median X] [--floor X] [--max-dot UNITS] [--allow TEXT]...
+//                    [--min-median X] [--floor X] [--designed-floor X] [--max-dot UNITS]
+//                    [--allow TEXT]...
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink), ink gaps and overlaps at joins, and ink shared with the next word.
 // With the limits given it exits 1 when one is broken; --allow names a word
-// (as typed, UTF-8) that may fall below --floor. Words with a character the
-// font lacks (Latin digits and signs) are left out.
+// (as typed, UTF-8) that may fall below --floor; --designed-floor is the
+// floor of the words that hold no given row (needs --given). Words with a
+// character the font lacks (Latin digits and signs) are left out.
 #include "FontWords.h"
 #include "InkGrid.h"
 
@@ -81,7 +83,7 @@ private:
 
 struct Options {
     std::string font, outlines, corpus, given, table, sheet;
-    double minMedian = -1, floor = -1, maxDot = -1;
+    double minMedian = -1, floor = -1, designedFloor = -1, maxDot = -1;
     std::set<std::u16string> allowed;
 };
 
@@ -315,6 +317,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--sheet") o.sheet = value;
         else if (key == "--min-median") o.minMedian = std::stod(value);
         else if (key == "--floor") o.floor = std::stod(value);
+        else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
         else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
         else throw std::runtime_error("unknown option " + key);
@@ -422,12 +425,14 @@ int Run(const Options& o)
         std::printf("FAIL: median overlap %.3f is below %.3f\n", Median(overlaps), o.minMedian);
         ok = false;
     }
-    for (const WordResult& r : all)
-        if (o.floor >= 0 && r.overlap < o.floor && !o.allowed.count(r.text)) {
+    for (const WordResult& r : all) {
+        const double floor = r.givenRows.empty() ? std::max(o.floor, o.designedFloor) : o.floor;
+        if (floor >= 0 && r.overlap < floor && !o.allowed.count(r.text)) {
             std::printf("FAIL: line %d word %d (%s) overlaps %.3f, below %.3f\n", r.line, r.word, Utf8(r.text).c_str(),
-                        r.overlap, o.floor);
+                        r.overlap, floor);
             ok = false;
         }
+    }
     for (const WordResult& r : all)
         for (const DotResult& d : r.dots)
             if (o.maxDot >= 0 && !d.given && d.distance > o.maxDot) {

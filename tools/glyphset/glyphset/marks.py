@@ -7,8 +7,9 @@ box is ours to choose while the drawing and its join points stay where they
 are, so only the marks move. An edge grows away from the drawing, except the
 edge that a mark above (below) the letter is measured from: that one may also
 end inside the drawing, so that a mark the formula puts too far from its
-letter comes nearer; the two edges together by at most half the ink's height. The ink then stands out of
-the box on that side (its overhang), which the drawing code shows whole.
+letter comes nearer; the two edges together by at most half the ink's height.
+The ink then stands out of the box on that side (its overhang), which the
+drawing code shows whole.
 """
 
 import math

@@ -18,7 +18,7 @@ import re
 
 import numpy as np
 
-from .geometry import bounds, map_points
+from .geometry import bounds, filled_cells, map_points
 
 MARK_TABLES = os.path.join("engine", "MarkTables.inc")
 TABLE_OF_POSITION = {"s": "kInitialMarks", "m": "kMedialMarks", "e": "kFinalMarks", "a": "kFinalMarks"}
@@ -94,6 +94,20 @@ def ink_center(contours):
     return (x0 + x1) / 2, (y0 + y1) / 2
 
 
+GAF, KAF = "\u06AF", "\u06A9"
+BAR_CELL = 8.0  # font units: the grid on which the gaf's bar is found
+
+
+def gaf_bar_centre(font, gaf, kaf):
+    """The centre of the ink that the font's gaf glyph has beyond its kaf
+    glyph (its bar), font units, y up; None when they do not differ."""
+    bar = filled_cells(font.contours(gaf), BAR_CELL) - filled_cells(font.contours(kaf), BAR_CELL)
+    if not bar:
+        return None
+    return ((sum(c for c, _ in bar) / len(bar) + 0.5) * BAR_CELL,
+            (sum(r for _, r in bar) / len(bar) + 0.5) * BAR_CELL)
+
+
 def font_offsets(font, requests):
     """For each key of requests, (text, index of the letter, candidate codes):
     code -> (dx, dy), y down: the centre of the font's marks on the letter
@@ -123,12 +137,26 @@ def font_offsets(font, requests):
                 names.append(name)
         return base, marks, names
 
+    def origin(glyphs, index, name):
+        return next((x, y) for n, cluster, x, y in glyphs if cluster == index and n == name)
+
     result = {}
     for key, (text, index, codes) in requests.items():
-        own = parts(shaped[text], index)[2]
+        own_base, _, own = parts(shaped[text], index)
         found = {}
         for c in codes:
-            base, marks, names = parts(shaped[text[:index] + c + text[index + 1:]], index)
+            glyphs = shaped[text[:index] + c + text[index + 1:]]
+            base, marks, names = parts(glyphs, index)
+            if c == GAF and text[index] == KAF and len(own) == len(names) == 1 \
+                    and names[0] == own[0].replace("Kaf", "Gaf", 1) and names != own:
+                # The font draws the gaf whole; its bar is a mark here.
+                bar = gaf_bar_centre(font, names[0], own[0])
+                if bar is None:
+                    continue
+                x, y = origin(glyphs, index, names[0])
+                found[c] = (bar[0] + x - (own_base[0] + own_base[2]) / 2,
+                            -(bar[1] + y - (own_base[1] + own_base[3]) / 2))
+                continue
             if names != own or base is None or marks is None:
                 continue
             found[c] = ((marks[0] + marks[2] - base[0] - base[2]) / 2,

@@ -24,11 +24,13 @@ MARK_TABLES = os.path.join("engine", "MarkTables.inc")
 TABLE_OF_POSITION = {"s": "kInitialMarks", "m": "kMedialMarks", "e": "kFinalMarks", "a": "kFinalMarks"}
 OPERANDS = ("W", "H", "MW", "MH")
 # Pull of the box edges towards the drawing's own box, against the marks'
-# squared error: small, so it only settles what the marks leave open. A final
-# form's left edge sets the space after its word, so it is held much harder.
+# squared error: small, so it only settles what the marks leave open. The left
+# edge of a final or isolated form ends its word, where the next word's boxes
+# begin, so it is held much harder.
 PULL = 1e-3
 HELD_PULL = 10.0
 MIN_SIDE = 40.0  # design units: the smallest box side
+MAX_WIDTH_GROWTH = 1.5  # the widest box, as a multiple of the drawing's width
 # Letters that Persian text seldom writes (and the Arabic forms of Persian
 # ones): where one box cannot serve a letter and its dotted sibling, the
 # common letter's marks win.
@@ -224,12 +226,17 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
         bottom_mark |= sy == 1.0 and mark_side(mark_kind, c) == "below"
     if not xs:
         return False
-    # Across the box, one share of the width serves most codes (the centre);
-    # a code placed by another share (a hamza) would make the width follow
-    # the difference, so only the commonest share is fitted.
-    shares = [c for c, _, _ in xs]
-    common = max(set(shares), key=shares.count)
-    xs = [r for r in xs if r[0] == common]
+    # Codes placed by different shares of the width (the centre, a hamza
+    # further right) make the width follow the difference: all are fitted
+    # while the box stays within a growth of the drawing's width, else only
+    # the share that weighs most.
+    left, right, _ = solve_side(xs, 0.0, W, kind in "ea", 0.0, W)
+    if right - left > MAX_WIDTH_GROWTH * W:
+        weights = {}
+        for c, _, g in xs:
+            weights[c] = weights.get(c, 0.0) + g
+        common = max(sorted(weights), key=weights.get)
+        left, right, _ = solve_side([r for r in xs if r[0] == common], 0.0, W, kind in "ea", 0.0, W)
     # The box only grows around the drawing and its join points, which it
     # holds from the start, except on the side of a mark measured from it.
     _, _, edx, edy, ex, ey = placed.row
@@ -238,7 +245,6 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     # split where the marks' error is least.
     _, ink_top, _, ink_bottom = bounds(placed.contours)
     overhang = OVERHANG_SHARE * (ink_bottom - ink_top)
-    left, right, _ = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
     if top_mark and bottom_mark:
         splits = [k / SPLIT_STEPS for k in range(SPLIT_STEPS + 1)]
     else:

@@ -226,6 +226,8 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
         bottom_mark |= sy == 1.0 and mark_side(mark_kind, c) == "below"
     if not xs:
         return False
+    # The box only grows around the drawing and its join points, which it
+    # holds from the start, except on the side of a mark measured from it.
     # Codes placed by different shares of the width (the centre, a hamza
     # further right) make the width follow the difference: all are fitted
     # while the box stays within a growth of the drawing's width, else only
@@ -233,13 +235,10 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     left, right, _ = solve_side(xs, 0.0, W, kind in "ea", 0.0, W)
     if right - left > MAX_WIDTH_GROWTH * W:
         weights = {}
-        for c, _, g in xs:
-            weights[c] = weights.get(c, 0.0) + g
+        for share, _, weight in xs:
+            weights[share] = weights.get(share, 0.0) + weight
         common = max(sorted(weights), key=weights.get)
         left, right, _ = solve_side([r for r in xs if r[0] == common], 0.0, W, kind in "ea", 0.0, W)
-    # The box only grows around the drawing and its join points, which it
-    # holds from the start, except on the side of a mark measured from it.
-    _, _, edx, edy, ex, ey = placed.row
     # The overhangs together stay within their share of the ink's height, so
     # the box keeps the rest of it; with marks on both sides the share is
     # split where the marks' error is least.
@@ -256,6 +255,7 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
         fits.append(solve_side(ys, 0.0, H, False, ink_top + above if top_mark else 0.0,
                                ink_bottom - below if bottom_mark else H))
     top, bottom, _ = min(fits, key=lambda f: f[2])
+    _, _, edx, edy, ex, ey = placed.row
     placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
     placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
     return True

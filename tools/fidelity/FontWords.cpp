@@ -109,12 +109,19 @@ ShapedWord FontWords::Shape(const std::u16string& text) const
             ShapedCharacter& c = word.characters[cluster];
             if (hb_ot_layout_get_glyph_class(face, infos[k].codepoint) == HB_OT_LAYOUT_GLYPH_CLASS_MARK)
                 c.markInk = c.markInk.isNull() ? ink.boundingRect() : c.markInk.united(ink.boundingRect());
-            else
+            else {
                 c.baseInk = c.baseInk.isNull() ? ink.boundingRect() : c.baseInk.united(ink.boundingRect());
+                c.baseGlyph = infos[k].codepoint;
+            }
         }
         penX += positions[k].x_advance;
         penY += positions[k].y_advance;
     }
     hb_buffer_destroy(buffer);
     return word;
+}
+
+QPainterPath FontWords::GlyphInk(unsigned glyph) const
+{
+    return m_impl->GlyphInk(glyph);
 }

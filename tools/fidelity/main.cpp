@@ -8,7 +8,9 @@
 //                    [--allow TEXT]...
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
-// ink), ink gaps and overlaps at joins, and ink shared with the next word.
+// ink; a gaf's bar, which the font draws as part of the letter, from the ink
+// its gaf has beyond its kaf), ink gaps and overlaps at joins, and ink shared
+// with the next word.
 // With the limits given it exits 1 when one is broken; --allow names a word
 // (as typed, UTF-8) that may fall below --floor; --designed-floor is the
 // floor of the words that hold no given row (needs --given). Words with a
@@ -140,6 +142,25 @@ QPointF Centroid(const QPainterPath& path)
     return box.topLeft() + QPointF((sx / n + 0.5) * kCell, (sy / n + 0.5) * kCell);
 }
 
+// Where the font puts a gaf's bar, from the centre of the letter's ink: the
+// font draws the gaf whole, so the bar is the ink that its gaf glyph has
+// beyond the kaf glyph that shapes in the gaf's place. Nullopt when the two
+// glyphs do not differ so.
+std::optional<QPointF> FontGafBar(const FontWords& font, const std::u16string& text, std::size_t index,
+                                  const ShapedCharacter& gaf)
+{
+    std::u16string kafText = text;
+    kafText[index] = u'\u06A9';
+    const ShapedCharacter kaf = font.Shape(kafText).characters[index];
+    if (gaf.baseGlyph == 0 || kaf.baseGlyph == 0 || gaf.baseGlyph == kaf.baseGlyph)
+        return std::nullopt;
+    const QPainterPath kafInk = font.GlyphInk(kaf.baseGlyph);
+    const QPainterPath bar = font.GlyphInk(gaf.baseGlyph).subtracted(kafInk);
+    if (bar.isEmpty())
+        return std::nullopt;
+    return Centroid(bar) - kafInk.boundingRect().center();
+}
+
 // Moves `font` onto `ours` (centroids first, then the best cell shift) and
 // returns the intersection over union.
 double AlignedOverlap(const QPainterPath& ours, QPainterPath& font)
@@ -239,11 +260,17 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
             const Letters& l = *word.m_letters[i];
             const ShapedCharacter& c = shaped.characters[static_cast<std::size_t>(i)];
             const QPainterPath mark = MarkInk(outlines, l);
-            if (!Drawn(l) || mark.isEmpty() || c.markInk.isNull() || c.baseInk.isNull())
+            if (!Drawn(l) || mark.isEmpty())
+                continue;
+            std::optional<QPointF> theirs;
+            if (!c.markInk.isNull() && !c.baseInk.isNull())
+                theirs = c.markInk.center() - c.baseInk.center();
+            else if (l.m_code == 0x06AF)
+                theirs = FontGafBar(fontWords, r.text, static_cast<std::size_t>(i), c);
+            if (!theirs)
                 continue;
             const QPointF ours = mark.boundingRect().center() - LetterInk(outlines, l).boundingRect().center();
-            const QPointF theirs = c.markInk.center() - c.baseInk.center();
-            r.dots.push_back({std::hypot(ours.x() - theirs.x(), ours.y() - theirs.y()), given.count(l.m_glyph) > 0,
+            r.dots.push_back({std::hypot(ours.x() - theirs->x(), ours.y() - theirs->y()), given.count(l.m_glyph) > 0,
                               l.m_glyph, static_cast<char16_t>(l.m_code)});
         }
         MeasureJoins(outlines, word, r);

@@ -391,10 +391,6 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
         text, index = parsed.shaping_text()
         table = tables[marks.TABLE_OF_POSITION[kind_of(stem)]]
         codes = {c for codes, _, _, _, _ in table for c in codes}
-        if kind_of(stem) in "ea":
-            # A final or isolated kaf also carries the keheh's hamza, which
-            # the gaf's bar would pull away from where the font puts it.
-            codes.discard(marks.GAF)
         requests[i] = (text, index, sorted(codes))
     offsets = marks.font_offsets(font, requests)
     for i, found in offsets.items():

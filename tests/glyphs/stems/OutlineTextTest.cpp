@@ -131,7 +131,8 @@ bool HasMarkMeasuredFrom(const std::string& stem, Edge edge)
     }
     for (const char16_t letter : LettersOfStem(stem)) {
         for (const MarkRow& row : table) {
-            if (std::find(row.codes.codes, row.codes.codes + row.codes.count, letter) == row.codes.codes + row.codes.count)
+            const char16_t* codesEnd = row.codes.codes + row.codes.count;
+            if (std::find(row.codes.codes, codesEnd, letter) == codesEnd)
                 continue;
             const bool below = row.kind == MarkKindBelow || row.kind == MarkKindTwoDotsBelow ||
                                row.kind == MarkKindThreeDotsBelow || letter == u'\u0625';
@@ -153,8 +154,8 @@ bool HasMarkMeasuredFrom(const std::string& stem, Edge edge)
 // metrics table has a row, and the drawing lies inside that row's box. A
 // marked letter of a designed row may stand out above (below) its box when a
 // mark above (below) it is measured from that edge, by no more than its
-// recorded overhang and half its ink's height; everywhere else the ink stays
-// inside.
+// recorded overhang, the two edges together by no more than half its ink's
+// height; everywhere else the ink stays inside.
 TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdge)
 {
     const std::string text = ReadOutlineText();
@@ -199,7 +200,7 @@ TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdg
         if (recorded == overhangs.end())
             continue;
         EXPECT_FALSE(given.count(glyph.id)) << "a given row keeps its drawing inside its box";
-        EXPECT_LE(std::max(hang.top, hang.bottom), 0.5 * (hullBottom - hullTop) + kSlack);
+        EXPECT_LE(hang.top + hang.bottom, 0.5 * (hullBottom - hullTop) + 2 * kSlack) << "the box keeps half the ink";
         // A record names what the ink really does: no blanket allowance.
         EXPECT_GT(hang.top + hang.bottom, kSlack);
         if (hang.top > 0) {

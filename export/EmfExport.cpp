@@ -59,10 +59,7 @@ void WriteGlyph(EmfWriter& writer, const EmfDrawing& drawing, const ExportRect& 
 {
     if (drawing.frame.isEmpty())
         return;
-    QTransform toPicture;
-    toPicture.translate(target.x, target.y);
-    toPicture.scale(target.width / drawing.frame.width(), target.height / drawing.frame.height());
-    toPicture.translate(-drawing.frame.x(), -drawing.frame.y());
+    const QTransform toPicture = drawing.FrameToTarget(QRectF(target.x, target.y, target.width, target.height));
     for (const EmfShape& shape : drawing.shapes) {
         if (!shape.fill)
             continue;
@@ -78,7 +75,7 @@ void WriteGlyph(EmfWriter& writer, const EmfDrawing& drawing, const ExportRect& 
 std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                             int quality)
 {
-    const std::optional<PicturePlan> plan = PlanPicture(words, scope, quality, kEmfScale);
+    const std::optional<PicturePlan> plan = PlanPicture(words, scope, catalogue, quality, kEmfScale);
     if (!plan)
         return {};
     const EmfRect bounds{0, 0, plan->pixelWidth, plan->pixelHeight};

@@ -1,6 +1,7 @@
 #include "export/ExportedGlyphs.h"
 
 #include "engine/GlyphMetricsTable.h"
+#include "glyphs/GlyphCatalogue.h"
 #include "model/GlyphIds.h"
 
 #include <algorithm>
@@ -35,13 +36,20 @@ std::vector<ExportedGlyph> ExportedGlyphs(const CArray<Word*, Word*>& words, Exp
     return glyphs;
 }
 
-std::optional<ExportBounds> BoundsOf(const std::vector<ExportedGlyph>& glyphs)
+std::optional<ExportBounds> BoundsOf(const std::vector<ExportedGlyph>& glyphs, const GlyphCatalogue* catalogue)
 {
     std::optional<ExportBounds> bounds;
     for (const ExportedGlyph& g : glyphs) {
         if (!(g.width > 0 && g.height > 0))
             continue;
-        const ExportBounds box{g.x, g.y, g.x + g.width, g.y + g.height};
+        ExportBounds box{g.x, g.y, g.x + g.width, g.y + g.height};
+        const CImage* image = catalogue ? catalogue->GlyphImage(g.glyph) : nullptr;
+        if (const EmfDrawing* drawing = image ? image->Drawing() : nullptr) {
+            const QRectF ink = drawing->InkTarget(QRectF(g.x, g.y, g.width, g.height));
+            box = {std::min(box.left, static_cast<float>(ink.left())), std::min(box.top, static_cast<float>(ink.top())),
+                   std::max(box.right, static_cast<float>(ink.right())),
+                   std::max(box.bottom, static_cast<float>(ink.bottom()))};
+        }
         if (!bounds) {
             bounds = box;
             continue;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class GlyphCatalogue;
+
 enum class ExportScope {
     Page,      // every letter that is not deleted
     Selection, // selected letters that are neither locked nor deleted
@@ -40,6 +42,9 @@ struct ExportBounds {
     float Height() const { return bottom - top; }
 };
 
-// The union of the glyph boxes that have an area; nullopt when there is
-// nothing to draw or the union has no width or no height.
-std::optional<ExportBounds> BoundsOf(const std::vector<ExportedGlyph>& glyphs);
+// The union of the glyph boxes that have an area, each widened by the ink
+// that its picture in catalogue draws outside it (the boxes alone without a
+// catalogue); nullopt when there is nothing to draw or the union has no
+// width or no height.
+std::optional<ExportBounds> BoundsOf(const std::vector<ExportedGlyph>& glyphs,
+                                     const GlyphCatalogue* catalogue = nullptr);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope, int quality,
-                                       ExportScale scale)
+std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope,
+                                       const GlyphCatalogue& catalogue, int quality, ExportScale scale)
 {
     PicturePlan plan;
     plan.glyphs = ExportedGlyphs(words, scope);
-    const std::optional<ExportBounds> bounds = BoundsOf(plan.glyphs);
+    const std::optional<ExportBounds> bounds = BoundsOf(plan.glyphs, &catalogue);
     if (!bounds)
         return std::nullopt;
     plan.bounds = *bounds;

@@ -1,6 +1,7 @@
 #pragma once
 // What the picture exports (PNG, EMF) share: the glyphs in scope, their
-// bounds computed now, and the picture size the quality gives for them.
+// bounds (ink included) computed now, and the picture size the quality gives
+// for them.
 #include "export/ExportSize.h"
 #include "export/ExportedGlyphs.h"
 
@@ -18,8 +19,8 @@ struct PicturePlan {
 
 // nullopt when there is nothing to draw: no glyph in scope, bounds without
 // width or height, or a picture less than one unit wide or high.
-std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope, int quality,
-                                       ExportScale scale);
+std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope,
+                                       const GlyphCatalogue& catalogue, int quality, ExportScale scale);
 
 // The message for an export with nothing to draw.
 std::string NothingToExportMessage(const std::string& path);

@@ -143,10 +143,15 @@ std::vector<unsigned char> DrawBand(int top, int rows, const PicturePlan& plan, 
     const float bandBottom = static_cast<float>(top + rows) + 1.0f;
     for (const ExportedGlyph& glyph : plan.glyphs) {
         const ExportRect r = PlaceInPicture(glyph, plan.bounds, plan.size);
-        if (r.y > bandBottom || r.y + r.height < bandTop)
+        const CImage* image = catalogue.GlyphImage(glyph.glyph);
+        const EmfDrawing* drawing = image ? image->Drawing() : nullptr;
+        if (!drawing)
             continue;
-        if (const CImage* image = catalogue.GlyphImage(glyph.glyph))
-            image->Draw(painter, QRectF(r.x, r.y, r.width, r.height));
+        const QRectF target(r.x, r.y, r.width, r.height);
+        const QRectF ink = drawing->InkTarget(target);
+        if (ink.top() > bandBottom || ink.bottom() < bandTop)
+            continue;
+        drawing->Draw(painter, target);
     }
     painter.end();
     const std::size_t rowBytes = 1 + std::size_t{4} * static_cast<std::size_t>(plan.pixelWidth);
@@ -195,7 +200,7 @@ ExportResult ExportPng(const CArray<Word*, Word*>& words, ExportScope scope, con
                        int quality, const std::string& path)
 {
     const ExportScale scale = scope == ExportScope::Page ? kPagePngScale : kSelectionPngScale;
-    const std::optional<PicturePlan> plan = PlanPicture(words, scope, quality, scale);
+    const std::optional<PicturePlan> plan = PlanPicture(words, scope, catalogue, quality, scale);
     if (!plan)
         return {path, NothingToExportMessage(path)};
     try {

@@ -3,6 +3,7 @@
 // The cache holds at most a byte budget of pixels; past it, the pictures
 // used least recently go first.
 #include <QImage>
+#include <QPoint>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +12,22 @@
 
 class CImage;
 
+// A glyph drawn for a box: the picture holds the whole ink, also what stands
+// outside the box, and boxOrigin is where the box's top-left corner lies in it.
+struct RenderedGlyph {
+    QImage picture;
+    QPoint boxOrigin;
+};
+
 class GlyphRenderCache {
 public:
     explicit GlyphRenderCache(std::size_t byteBudget = 48u << 20) : m_byteBudget(byteBudget) {}
 
-    // The glyph's picture drawn anti-aliased into width × height pixels
-    // (each at least 1), transparent around it. The reference stays valid
-    // until the next call.
-    const QImage& Rendered(int glyph, const CImage& image, int width, int height);
+    // The glyph's picture drawn anti-aliased with its frame on a box of
+    // width × height pixels (each at least 1), transparent around it; ink
+    // outside the frame widens the picture by the whole pixels it covers. The
+    // reference stays valid until the next call.
+    const RenderedGlyph& Rendered(int glyph, const CImage& image, int width, int height);
 
     std::size_t Bytes() const { return m_bytes; }
     std::size_t PeakBytes() const { return m_peakBytes; }
@@ -41,7 +50,7 @@ private:
     };
     struct Entry {
         Key key;
-        QImage picture;
+        RenderedGlyph rendered;
     };
 
     std::size_t m_byteBudget;

@@ -128,13 +128,17 @@ void CMyView::DrawGlyph(QPainter& client, const GlyphCatalogue* catalogue, int g
     const double top = std::round(topLeft.y());
     const double right = std::round(topLeft.x() + static_cast<double>(width) * zoomed.cx / extent.cx);
     const double bottom = std::round(topLeft.y() + static_cast<double>(height) * zoomed.cy / extent.cy);
+    // The ink may stand outside the box: what is culled and how large a
+    // picture may be goes by the ink.
+    const EmfDrawing* drawing = image->Drawing();
+    const QRectF ink = drawing->InkTarget(QRectF(left, top, right - left, bottom - top));
     const CRect area = GetClientRect();
-    if (right < 0 || bottom < 0 || left >= area.right || top >= area.bottom || right - left > 1 << 14 ||
-        bottom - top > 1 << 14)
+    if (ink.right() < 0 || ink.bottom() < 0 || ink.left() >= area.right || ink.top() >= area.bottom ||
+        ink.width() > 1 << 14 || ink.height() > 1 << 14)
         return;
-    const QImage& picture = m_glyphCache.Rendered(glyph, *image, static_cast<int>(right - left),
-                                                  static_cast<int>(bottom - top));
-    client.drawImage(QPointF(left, top), picture);
+    const RenderedGlyph& rendered = m_glyphCache.Rendered(glyph, *image, static_cast<int>(right - left),
+                                                          static_cast<int>(bottom - top));
+    client.drawImage(QPointF(left, top) - QPointF(rendered.boxOrigin), rendered.picture);
 }
 
 // The letter's box in client pixels: its position by the page's mapping,

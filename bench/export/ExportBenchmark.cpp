@@ -112,7 +112,8 @@ void ReportMemory(benchmark::State& state, long baseKiB, const PicturePlan& plan
 void BM_PagePng(benchmark::State& state)
 {
     const std::string path = OutputPath("kv-bench-page.png");
-    const PicturePlan plan = *PlanPicture(ThePage().words, ExportScope::Page, kDefaultExportQuality, kPagePngScale);
+    const PicturePlan plan =
+        *PlanPicture(ThePage().words, ExportScope::Page, Catalogue(), kDefaultExportQuality, kPagePngScale);
     ResetPeakResident();
     const long base = PeakResidentKiB();
     for (auto _ : state) {
@@ -129,7 +130,8 @@ void BM_PagePng(benchmark::State& state)
 void BM_PagePngQtWriter(benchmark::State& state)
 {
     const std::string path = OutputPath("kv-bench-page-qt.png");
-    const PicturePlan plan = *PlanPicture(ThePage().words, ExportScope::Page, kDefaultExportQuality, kPagePngScale);
+    const PicturePlan plan =
+        *PlanPicture(ThePage().words, ExportScope::Page, Catalogue(), kDefaultExportQuality, kPagePngScale);
     ResetPeakResident();
     const long base = PeakResidentKiB();
     for (auto _ : state) {

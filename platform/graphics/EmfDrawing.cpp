@@ -2,18 +2,41 @@
 
 #include <QPainter>
 
-void EmfDrawing::Draw(QPainter& painter, const QRectF& target) const
+#include <algorithm>
+
+QTransform EmfDrawing::FrameToTarget(const QRectF& target) const
 {
-    if (frame.isEmpty())
-        return;
     QTransform frameToTarget;
     frameToTarget.translate(target.x(), target.y());
     frameToTarget.scale(target.width() / frame.width(), target.height() / frame.height());
     frameToTarget.translate(-frame.x(), -frame.y());
+    return frameToTarget;
+}
 
+QRectF EmfDrawing::InkTarget(const QRectF& target) const
+{
+    if (frame.isEmpty())
+        return target.normalized();
+    // Grown side by side, so that ink inside the frame gives target exactly;
+    // a flipped target takes the margins of the frame's far side.
+    double left = std::max(0.0, frame.left() - ink.left()) * std::abs(target.width() / frame.width());
+    double right = std::max(0.0, ink.right() - frame.right()) * std::abs(target.width() / frame.width());
+    double top = std::max(0.0, frame.top() - ink.top()) * std::abs(target.height() / frame.height());
+    double bottom = std::max(0.0, ink.bottom() - frame.bottom()) * std::abs(target.height() / frame.height());
+    if (target.width() < 0)
+        std::swap(left, right);
+    if (target.height() < 0)
+        std::swap(top, bottom);
+    return target.normalized().adjusted(-left, -top, right, bottom);
+}
+
+void EmfDrawing::Draw(QPainter& painter, const QRectF& target) const
+{
+    if (frame.isEmpty())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setTransform(frameToTarget, true);
+    painter.setTransform(FrameToTarget(target), true);
     for (const EmfShape& shape : shapes) {
         if (shape.fill)
             painter.fillPath(shape.path, *shape.fill);

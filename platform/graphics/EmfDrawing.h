@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
+#include <QTransform>
 
 #include <optional>
 #include <vector>
@@ -18,11 +19,19 @@ struct EmfShape {
     std::optional<QPen> stroke;
 };
 
-// The picture's frame and its shapes, both in reference-device pixels.
+// The picture's frame, its ink and its shapes, all in reference-device pixels.
 struct EmfDrawing {
     QRectF frame; // never empty in a drawing the reader made
+    // The frame united with the header's bounds of the drawing: the ink may
+    // stand outside the frame, and is drawn there, never cropped.
+    QRectF ink;
     std::vector<EmfShape> shapes;
 
+    // The mapping that puts the frame onto target.
+    QTransform FrameToTarget(const QRectF& target) const;
+    // Where the ink lands when the frame is mapped onto target: target
+    // itself, grown on each side where the ink stands outside the frame.
+    QRectF InkTarget(const QRectF& target) const;
     // Draws the shapes anti-aliased with the frame mapped onto target, which
     // may be flipped or empty. Leaves the painter's state as it found it.
     void Draw(QPainter& painter, const QRectF& target) const;

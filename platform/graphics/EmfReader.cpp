@@ -16,6 +16,7 @@ constexpr std::uint32_t kPenGeometric = 0x10000;
 
 struct Header {
     QRectF frame; // reference-device pixels
+    QRectF ink;   // reference-device pixels
     QPointF pixelsPerMillimetre;
 };
 
@@ -77,6 +78,14 @@ Header ReadHeader(EmfRecordBytes r)
         header.frame = QRectF(QPointF(bounds.left, bounds.top), QPointF(bounds.right + 1.0, bounds.bottom + 1.0));
     else
         throw EmfFormatError("picture frame is empty");
+    // Ink outside the frame counts up to twice the frame's size beyond each
+    // edge, so that damaged bounds cannot ask for a huge picture.
+    header.ink = header.frame;
+    if (bounds.right >= bounds.left && bounds.bottom >= bounds.top) {
+        const QRectF drawn(QPointF(bounds.left, bounds.top), QPointF(bounds.right + 1.0, bounds.bottom + 1.0));
+        const double w = 2 * header.frame.width(), h = 2 * header.frame.height();
+        header.ink = header.frame.united(drawn).intersected(header.frame.adjusted(-w, -h, w, h));
+    }
     return header;
 }
 
@@ -280,6 +289,7 @@ EmfDrawing Play(std::span<const std::byte> file)
                 throw EmfFormatError("not an enhanced metafile");
             const Header header = ReadHeader(record);
             drawing.frame = header.frame;
+            drawing.ink = header.ink;
             dc.emplace(header.pixelsPerMillimetre);
         } else if (type == RecordEof) {
             drawing.shapes = dc->TakeShapes();

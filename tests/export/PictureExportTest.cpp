@@ -2,9 +2,11 @@
 #include "export/PicturePlan.h"
 #include "export/PngExport.h"
 #include "export/SvgExport.h"
+#include "platform/graphics/EmfReader.h"
 
 #include "tests/export/ExportFixtures.h"
 #include "tests/export/RenderCompare.h"
+#include "tests/glyphs/GlyphInkAboveBox.h"
 #include "tests/platform/ui/QtTestApplication.h"
 
 #include <emf2svg.h>
@@ -14,6 +16,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <span>
 #include <sys/resource.h>
 
 namespace {
@@ -54,7 +57,8 @@ TEST_F(PictureExportTest, PngIsTheRuleSizeTransparentAndMatchesTheEditorsDrawing
     const ExportResult result = ExportPng(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
     ASSERT_TRUE(result.Succeeded()) << result.failure;
 
-    const std::optional<PicturePlan> plan = PlanPicture(m_doc.words, ExportScope::Page, kQuality, kPagePngScale);
+    const std::optional<PicturePlan> plan =
+        PlanPicture(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, kPagePngScale);
     ASSERT_TRUE(plan.has_value());
     QImage png(QString::fromStdString(path));
     ASSERT_FALSE(png.isNull());
@@ -91,11 +95,47 @@ TEST_F(PictureExportTest, SelectionPngHoldsOnlyTheSelectedLetters)
     const QImage png(QString::fromStdString(path));
     // Bounds of the dotted letter and its dot alone, at the selection scale.
     const std::optional<PicturePlan> plan =
-        PlanPicture(m_doc.words, ExportScope::Selection, kQuality, kSelectionPngScale);
+        PlanPicture(m_doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, kSelectionPngScale);
     ASSERT_TRUE(plan.has_value());
     ASSERT_EQ(plan->glyphs.size(), 2u);
     EXPECT_EQ(png.size(), QSize(plan->pixelWidth, plan->pixelHeight));
     EXPECT_GT(InkedPixels(png), 0);
+}
+
+// A letter whose ink stands above its box: the pictures are sized to the
+// ink, which reaches their top edge instead of being cut at the box.
+TEST_F(PictureExportTest, InkAboveALettersBoxIsInsideThePictures)
+{
+    const auto [glyph, share] = GlyphWithInkAboveItsBox(BuiltCatalogue());
+    ASSERT_GT(share, 0.2);
+    WordsFixture doc;
+    Letters& letter = WordsFixture::AddLetter(doc.AddWord(), glyph, 100, 100);
+    const std::optional<PicturePlan> plan =
+        PlanPicture(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, kPagePngScale);
+    ASSERT_TRUE(plan.has_value());
+    EXPECT_NEAR(plan->bounds.top, letter.m_y - share * letter.m_metrics.height, 0.01);
+    EXPECT_GE(plan->bounds.bottom, letter.m_y + letter.m_metrics.height);
+
+    const std::string path = Path("tall.png");
+    ASSERT_TRUE(ExportPng(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path).Succeeded());
+    const QImage png = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32);
+    int firstInkedRow = png.height();
+    for (int y = 0; y < png.height() && firstInkedRow == png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if (qAlpha(png.pixel(x, y)) > 0) {
+                firstInkedRow = y;
+                break;
+            }
+    EXPECT_LE(firstInkedRow, 2);
+
+    const std::string emf = EmfPictureBytes(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality);
+    const EmfReadResult read = ReadEmf(std::as_bytes(std::span(emf.data(), emf.size())));
+    ASSERT_TRUE(read.drawing) << read.error;
+    QRectF ink;
+    for (const EmfShape& shape : read.drawing->shapes)
+        ink |= shape.path.boundingRect();
+    EXPECT_NEAR(ink.top(), 0.0, 2.0) << "the EMF's ink starts at its top edge ";
+    EXPECT_LE(ink.bottom(), read.drawing->frame.bottom() + 1.0);
 }
 
 TEST_F(PictureExportTest, NothingToDrawWritesNothing)
@@ -167,7 +207,8 @@ TEST_F(PictureExportTest, EmfOpensInAnotherReaderAndShowsTheSameLetters)
     for (std::size_t i = 0; i < description.size(); ++i)
         EXPECT_EQ(bytes[108 + 2 * i], static_cast<char>(description[i]));
 
-    const std::optional<PicturePlan> plan = PlanPicture(m_doc.words, ExportScope::Page, kQuality, kEmfScale);
+    const std::optional<PicturePlan> plan =
+        PlanPicture(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, kEmfScale);
     ASSERT_TRUE(plan.has_value());
     generatorOptions options{};
     options.svgDelimiter = true;

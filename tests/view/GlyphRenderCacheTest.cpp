@@ -3,6 +3,9 @@
 #include "view/GlyphRenderCache.h"
 
 #include "platform/graphics/CImage.h"
+#include "platform/graphics/EmfWriter.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,29 +27,29 @@ TEST(GlyphRenderCacheTest, DrawsOncePerGlyphAndSize)
 {
     ASSERT_EQ(Dot().GetLastStatus(), ImageStatus::Ok);
     GlyphRenderCache cache;
-    const QImage& first = cache.Rendered(1793, Dot(), 10, 10);
+    const QImage& first = cache.Rendered(1793, Dot(), 10, 10).picture;
     const qint64 key = first.cacheKey();
     EXPECT_EQ(first.size(), QSize(10, 10));
     EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0) << "transparent around the glyph";
     EXPECT_GT(qAlpha(first.pixel(5, 5)), 128) << "the dot's middle is inked";
-    EXPECT_EQ(cache.Rendered(1793, Dot(), 10, 10).cacheKey(), key) << "drawn once";
-    EXPECT_NE(cache.Rendered(1793, Dot(), 11, 10).cacheKey(), key);
-    EXPECT_NE(cache.Rendered(1792, Dot(), 10, 10).cacheKey(), key) << "another glyph of the same size";
-    EXPECT_EQ(cache.Rendered(1793, Dot(), 0, -3).size(), QSize(1, 1)) << "at least one pixel";
+    EXPECT_EQ(cache.Rendered(1793, Dot(), 10, 10).picture.cacheKey(), key) << "drawn once";
+    EXPECT_NE(cache.Rendered(1793, Dot(), 11, 10).picture.cacheKey(), key);
+    EXPECT_NE(cache.Rendered(1792, Dot(), 10, 10).picture.cacheKey(), key) << "another glyph of the same size";
+    EXPECT_EQ(cache.Rendered(1793, Dot(), 0, -3).picture.size(), QSize(1, 1)) << "at least one pixel";
 }
 
 TEST(GlyphRenderCacheTest, DropsTheLeastRecentlyUsedPastItsBudget)
 {
     GlyphRenderCache cache(3 * kSmall);
-    const qint64 a = cache.Rendered(1, Dot(), 10, 10).cacheKey();
-    const qint64 b = cache.Rendered(2, Dot(), 10, 10).cacheKey();
+    const qint64 a = cache.Rendered(1, Dot(), 10, 10).picture.cacheKey();
+    const qint64 b = cache.Rendered(2, Dot(), 10, 10).picture.cacheKey();
     cache.Rendered(3, Dot(), 10, 10);
-    EXPECT_EQ(cache.Rendered(1, Dot(), 10, 10).cacheKey(), a); // 1 is now the most recent
+    EXPECT_EQ(cache.Rendered(1, Dot(), 10, 10).picture.cacheKey(), a); // 1 is now the most recent
     cache.Rendered(4, Dot(), 10, 10);
     EXPECT_EQ(cache.Bytes(), 3 * kSmall);
     EXPECT_EQ(cache.PeakBytes(), 3 * kSmall);
-    EXPECT_EQ(cache.Rendered(1, Dot(), 10, 10).cacheKey(), a) << "kept";
-    EXPECT_NE(cache.Rendered(2, Dot(), 10, 10).cacheKey(), b) << "dropped, drawn again";
+    EXPECT_EQ(cache.Rendered(1, Dot(), 10, 10).picture.cacheKey(), a) << "kept";
+    EXPECT_NE(cache.Rendered(2, Dot(), 10, 10).picture.cacheKey(), b) << "dropped, drawn again";
     EXPECT_LE(cache.PeakBytes(), 3 * kSmall);
 }
 
@@ -55,9 +58,39 @@ TEST(GlyphRenderCacheTest, OversizedPictureStaysAlone)
 {
     GlyphRenderCache cache(3 * kSmall);
     cache.Rendered(1, Dot(), 10, 10);
-    const QImage& large = cache.Rendered(2, Dot(), 40, 40);
+    const QImage& large = cache.Rendered(2, Dot(), 40, 40).picture;
     EXPECT_EQ(large.size(), QSize(40, 40));
     EXPECT_EQ(cache.Bytes(), 40u * 40u * 4u);
     cache.Rendered(3, Dot(), 10, 10);
     EXPECT_EQ(cache.Bytes(), kSmall) << "the large one goes first";
+}
+
+// A 100 × 100 frame whose ink, a bar across it, reaches half a frame above.
+TEST(GlyphRenderCacheTest, InkAboveTheBoxWidensThePictureUpward)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = dir.filePath(QStringLiteral("tall.emf")).toStdString();
+    EmfPath bar;
+    bar.MoveTo({40, -50});
+    bar.LineTo({60, -50});
+    bar.LineTo({60, 100});
+    bar.LineTo({40, 100});
+    bar.Close();
+    EmfWriter writer;
+    writer.Begin({40, -50, 59, 99}, {0, 0, 100, 100});
+    writer.FillPath(bar);
+    ASSERT_TRUE(writer.EndToFile(file));
+    const CImage tall(file);
+    ASSERT_EQ(tall.GetLastStatus(), ImageStatus::Ok);
+
+    GlyphRenderCache cache;
+    for (const int side : {20, 40}) {
+        const RenderedGlyph& r = cache.Rendered(7, tall, side, side);
+        EXPECT_EQ(r.picture.size(), QSize(side, side + side / 2)) << side;
+        EXPECT_EQ(r.boxOrigin, QPoint(0, side / 2)) << "the box lies below the ink above it";
+        EXPECT_GT(qAlpha(r.picture.pixel(side / 2, side / 4)), 128) << "ink above the box";
+        EXPECT_GT(qAlpha(r.picture.pixel(side / 2, side)), 128) << "ink in the box";
+        EXPECT_EQ(qAlpha(r.picture.pixel(side / 8, side / 4)), 0);
+    }
 }

@@ -98,15 +98,27 @@ QRectF Box(float x, float y, int glyph, float size)
     return {x, y, m.width, m.height};
 }
 
-QRectF Bounds(const CEngineView& view)
+// The glyph's box united with its ink, which may stand outside the box.
+QRectF Extent(const std::string& outlines, float x, float y, int glyph, float size)
+{
+    const QRectF box = Box(x, y, glyph, size);
+    const char* stem = GlyphStem(glyph);
+    const std::optional<QPainterPath> path = stem != nullptr ? GlyphOutlinePath(outlines, stem) : std::nullopt;
+    if (!path)
+        return box;
+    const QRectF ink = path->boundingRect();
+    return box | QRectF(x + ink.x() * size, y + ink.y() * size, ink.width() * size, ink.height() * size);
+}
+
+QRectF Bounds(const CEngineView& view, const std::string& outlines)
 {
     QRectF bounds;
     for (const Word* word : view.m_words)
         for (const Letters* letter : word->m_letters) {
             if (Drawn(*letter))
-                bounds |= Box(letter->m_x, letter->m_y, letter->m_glyph, letter->m_size);
+                bounds |= Extent(outlines, letter->m_x, letter->m_y, letter->m_glyph, letter->m_size);
             if (Drawn(*letter) && MarkDrawn(*letter))
-                bounds |= Box(letter->m_markX, letter->m_markY, letter->m_markGlyph, letter->m_markSize);
+                bounds |= Extent(outlines, letter->m_markX, letter->m_markY, letter->m_markGlyph, letter->m_markSize);
         }
     return bounds;
 }
@@ -175,7 +187,7 @@ int main(int argc, char** argv)
     view.m_contextPoint = {0.0f, 0.0f};
     view.ComposeText(CString::FromUtf8(utf8));
 
-    const QRectF bounds = Bounds(view);
+    const QRectF bounds = Bounds(view, outlines);
     if (bounds.isEmpty()) {
         std::fprintf(stderr, "composeview: the text placed no glyph\n");
         return 1;

@@ -46,6 +46,7 @@ struct FontWords::Impl {
     QPainterPath GlyphInk(hb_codepoint_t glyph) const
     {
         QPainterPath path;
+        path.setFillRule(Qt::WindingFill); // TrueType and CFF outlines fill by the non-zero rule
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
             return path;
         static const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
@@ -94,6 +95,7 @@ ShapedWord FontWords::Shape(const std::u16string& text) const
     hb_face_t* face = hb_font_get_face(m_impl->font);
 
     ShapedWord word;
+    word.ink.setFillRule(Qt::WindingFill);
     word.characters.resize(text.size());
     double penX = 0;
     double penY = 0;
@@ -107,12 +109,19 @@ ShapedWord FontWords::Shape(const std::u16string& text) const
             ShapedCharacter& c = word.characters[cluster];
             if (hb_ot_layout_get_glyph_class(face, infos[k].codepoint) == HB_OT_LAYOUT_GLYPH_CLASS_MARK)
                 c.markInk = c.markInk.isNull() ? ink.boundingRect() : c.markInk.united(ink.boundingRect());
-            else
+            else {
                 c.baseInk = c.baseInk.isNull() ? ink.boundingRect() : c.baseInk.united(ink.boundingRect());
+                c.baseGlyph = infos[k].codepoint;
+            }
         }
         penX += positions[k].x_advance;
         penY += positions[k].y_advance;
     }
     hb_buffer_destroy(buffer);
     return word;
+}
+
+QPainterPath FontWords::GlyphInk(unsigned glyph) const
+{
+    return m_impl->GlyphInk(glyph);
 }

@@ -10,8 +10,9 @@
 #include <vector>
 
 struct ShapedCharacter {
-    QRectF baseInk; // empty when the character shares a glyph with another
-    QRectF markInk; // union of the marks of this character; empty when none
+    QRectF baseInk;         // empty when the character shares a glyph with another
+    QRectF markInk;         // union of the marks of this character; empty when none
+    unsigned baseGlyph = 0; // the font's glyph id of the base; 0 with baseInk empty
 };
 
 struct ShapedWord {
@@ -30,6 +31,8 @@ public:
 
     // Shapes `text` as Persian, right to left.
     ShapedWord Shape(const std::u16string& text) const;
+    // A glyph's ink at its own origin; empty for a glyph without an outline.
+    QPainterPath GlyphInk(unsigned glyph) const;
 
 private:
     struct Impl;

@@ -4,19 +4,23 @@
 //
 // Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
-//                    [--min-median X] [--floor X] [--max-dot UNITS] [--allow TEXT]...
+//                    [--min-median X] [--floor X] [--designed-floor X] [--max-dot UNITS]
+//                    [--allow TEXT]...
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
-// ink), ink gaps and overlaps at joins, and ink shared with the next word.
+// ink; a gaf's bar, which the font draws as part of the letter, from the ink
+// its gaf has beyond its kaf), ink gaps and overlaps at joins, and ink shared
+// with the next word.
 // With the limits given it exits 1 when one is broken; --allow names a word
-// (as typed, UTF-8) that may fall below --floor. Words with a character the
-// font lacks (Latin digits and signs) are left out.
+// (as typed, UTF-8) that may fall below --floor; --designed-floor is the
+// floor of the words that hold no given row (needs --given). Words with a
+// character the font lacks (Latin digits and signs) are left out.
 #include "FontWords.h"
 #include "InkGrid.h"
 
 #include "engine/EngineView.h"
-#include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
+#include "tools/outlinepath/OutlinePath.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -29,6 +33,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -48,32 +53,29 @@ protected:
     void MarkDocumentModified() override {}
 };
 
+// A path to gather a word's ink in: filled by the non-zero rule, as the
+// outlines mean, so that letters overlapping at their joins stay inked.
+QPainterPath WordInk()
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
 class Outlines {
 public:
     explicit Outlines(std::string text) : m_text(std::move(text)) {}
 
-    // The glyph's outline in design units, its box's top-left at the origin.
+    // The glyph's outline in design units, its box's top-left at the origin;
+    // an empty path for a glyph without one.
     const QPainterPath& Of(int glyph)
     {
         auto found = m_paths.find(glyph);
         if (found != m_paths.end())
             return found->second;
-        QPainterPath path;
         const char* stem = GlyphStem(glyph);
-        std::vector<OutlineCommand> commands;
-        if (stem != nullptr
-            && ParseGlyphOutline(FindGlyphOutline(m_text, std::string("\"") + stem), commands)) {
-            for (const OutlineCommand& c : commands) {
-                const double* p = c.points;
-                switch (c.kind) {
-                case OutlineCommand::Move: path.moveTo(p[0], p[1]); break;
-                case OutlineCommand::Line: path.lineTo(p[0], p[1]); break;
-                case OutlineCommand::Cubic: path.cubicTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
-                case OutlineCommand::Close: path.closeSubpath(); break;
-                }
-            }
-        }
-        return m_paths.emplace(glyph, path).first->second;
+        const std::optional<QPainterPath> path = stem ? GlyphOutlinePath(m_text, stem) : std::nullopt;
+        return m_paths.emplace(glyph, path.value_or(WordInk())).first->second;
     }
 
 private:
@@ -83,7 +85,7 @@ private:
 
 struct Options {
     std::string font, outlines, corpus, given, table, sheet;
-    double minMedian = -1, floor = -1, maxDot = -1;
+    double minMedian = -1, floor = -1, designedFloor = -1, maxDot = -1;
     std::set<std::u16string> allowed;
 };
 
@@ -103,7 +105,8 @@ struct WordResult {
     double joinGap = 0;     // largest ink gap between joined letters, design units
     double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
     double collision = 0;   // ink shared with the next word, share of the smaller
-    QPainterPath ours, font; // aligned, for the sheet
+    std::set<int> givenRows; // glyphs of the word and its marks whose rows are given
+    QPainterPath ours = WordInk(), font; // aligned, for the sheet
 };
 
 bool Drawn(const Letters& l) { return l.m_glyph != GlyphIdNone && !l.m_deleted && l.m_glyph != GlyphIdLineBreak; }
@@ -137,6 +140,25 @@ QPointF Centroid(const QPainterPath& path)
     if (n == 0)
         return box.center();
     return box.topLeft() + QPointF((sx / n + 0.5) * kCell, (sy / n + 0.5) * kCell);
+}
+
+// Where the font puts a gaf's bar, from the centre of the letter's ink: the
+// font draws the gaf whole, so the bar is the ink that its gaf glyph has
+// beyond the kaf glyph that shapes in the gaf's place. Nullopt when the two
+// glyphs do not differ so.
+std::optional<QPointF> FontGafBar(const FontWords& font, const std::u16string& text, std::size_t index,
+                                  const ShapedCharacter& gaf)
+{
+    std::u16string kafText = text;
+    kafText[index] = u'\u06A9';
+    const ShapedCharacter kaf = font.Shape(kafText).characters[index];
+    if (gaf.baseGlyph == 0 || kaf.baseGlyph == 0 || gaf.baseGlyph == kaf.baseGlyph)
+        return std::nullopt;
+    const QPainterPath kafInk = font.GlyphInk(kaf.baseGlyph);
+    const QPainterPath bar = font.GlyphInk(gaf.baseGlyph).subtracted(kafInk);
+    if (bar.isEmpty())
+        return std::nullopt;
+    return Centroid(bar) - kafInk.boundingRect().center();
 }
 
 // Moves `font` onto `ours` (centroids first, then the best cell shift) and
@@ -218,6 +240,9 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
         r.word = w;
         for (const Letters* l : word.m_letters) {
             r.text += static_cast<char16_t>(l->m_code);
+            for (const int glyph : {l->m_glyph, l->m_hasMark ? l->m_markGlyph : GlyphIdNone})
+                if (given.count(glyph))
+                    r.givenRows.insert(glyph);
             if (Drawn(*l)) {
                 r.ours.addPath(LetterInk(outlines, *l));
                 r.ours.addPath(MarkInk(outlines, *l));
@@ -235,11 +260,17 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
             const Letters& l = *word.m_letters[i];
             const ShapedCharacter& c = shaped.characters[static_cast<std::size_t>(i)];
             const QPainterPath mark = MarkInk(outlines, l);
-            if (!Drawn(l) || mark.isEmpty() || c.markInk.isNull() || c.baseInk.isNull())
+            if (!Drawn(l) || mark.isEmpty())
+                continue;
+            std::optional<QPointF> theirs;
+            if (!c.markInk.isNull() && !c.baseInk.isNull())
+                theirs = c.markInk.center() - c.baseInk.center();
+            else if (l.m_code == 0x06AF)
+                theirs = FontGafBar(fontWords, r.text, static_cast<std::size_t>(i), c);
+            if (!theirs)
                 continue;
             const QPointF ours = mark.boundingRect().center() - LetterInk(outlines, l).boundingRect().center();
-            const QPointF theirs = c.markInk.center() - c.baseInk.center();
-            r.dots.push_back({std::hypot(ours.x() - theirs.x(), ours.y() - theirs.y()), given.count(l.m_glyph) > 0,
+            r.dots.push_back({std::hypot(ours.x() - theirs->x(), ours.y() - theirs->y()), given.count(l.m_glyph) > 0,
                               l.m_glyph, static_cast<char16_t>(l.m_code)});
         }
         MeasureJoins(outlines, word, r);
@@ -313,6 +344,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--sheet") o.sheet = value;
         else if (key == "--min-median") o.minMedian = std::stod(value);
         else if (key == "--floor") o.floor = std::stod(value);
+        else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
         else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
         else throw std::runtime_error("unknown option " + key);
@@ -362,10 +394,12 @@ int Run(const Options& o)
     }
 
     std::vector<double> overlaps, dotsFree, dotsGiven, gaps;
-    int below07 = 0, joinsGapped = 0, collisions = 0;
+    int below07 = 0, below05 = 0, below05Given = 0, joinsGapped = 0, collisions = 0;
     for (const WordResult& r : all) {
         overlaps.push_back(r.overlap);
         below07 += r.overlap < 0.7;
+        below05 += r.overlap < 0.5;
+        below05Given += r.overlap < 0.5 && !r.givenRows.empty();
         for (const DotResult& d : r.dots)
             (d.given ? dotsGiven : dotsFree).push_back(d.distance);
         gaps.push_back(r.joinGap);
@@ -377,6 +411,7 @@ int Run(const Options& o)
     summary << "words " << all.size() << "\n"
             << "median overlap " << Median(overlaps) << "\n"
             << "share below 0.7 " << (all.empty() ? 0.0 : static_cast<double>(below07) / all.size()) << "\n"
+            << "words below 0.5 " << below05 << ", of which " << below05Given << " hold a given row\n"
             << "dots of other rows: " << dotsFree.size() << ", median " << Median(dotsFree) << ", worst "
             << worstOf(dotsFree) << " design units\n"
             << "dots of given rows: " << dotsGiven.size() << ", median " << Median(dotsGiven) << ", worst "
@@ -391,13 +426,16 @@ int Run(const Options& o)
         std::istringstream s(summary.str());
         for (std::string line; std::getline(s, line);)
             table << "# " << line << "\n";
-        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\n";
+        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\tgiven rows\n";
         for (const WordResult& r : all) {
             double dot = 0;
             for (const DotResult& d : r.dots)
                 dot = std::max(dot, d.distance);
             table << r.line << '\t' << r.word << '\t' << Utf8(r.text) << '\t' << r.overlap << '\t' << r.dots.size()
-                  << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << "\n";
+                  << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << '\t';
+            for (const int glyph : r.givenRows)
+                table << (glyph == *r.givenRows.begin() ? "" : " ") << glyph;
+            table << "\n";
         }
     }
     std::vector<const WordResult*> worst;
@@ -414,12 +452,14 @@ int Run(const Options& o)
         std::printf("FAIL: median overlap %.3f is below %.3f\n", Median(overlaps), o.minMedian);
         ok = false;
     }
-    for (const WordResult& r : all)
-        if (o.floor >= 0 && r.overlap < o.floor && !o.allowed.count(r.text)) {
+    for (const WordResult& r : all) {
+        const double floor = r.givenRows.empty() ? std::max(o.floor, o.designedFloor) : o.floor;
+        if (floor >= 0 && r.overlap < floor && !o.allowed.count(r.text)) {
             std::printf("FAIL: line %d word %d (%s) overlaps %.3f, below %.3f\n", r.line, r.word, Utf8(r.text).c_str(),
-                        r.overlap, o.floor);
+                        r.overlap, floor);
             ok = false;
         }
+    }
     for (const WordResult& r : all)
         for (const DotResult& d : r.dots)
             if (o.maxDot >= 0 && !d.given && d.distance > o.maxDot) {

@@ -1,11 +1,13 @@
 // Usage: kv_write_metafiles <lett_info.dat> <output folder>
 // Writes <stem>.emf for every glyph of the catalogue from its outline in the
-// outline text, in a box of the glyph's metrics-table size. Exits non-zero,
-// naming the glyph, when an outline is missing or unreadable.
+// outline text: its frame the glyph's metrics-table box, its bounds the ink,
+// which may stand outside the box. Exits non-zero, naming the glyph, when an
+// outline is missing or unreadable.
 #include "engine/GlyphMetricsTable.h"
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "platform/graphics/EmfWriter.h"
+#include "tools/outlinepath/OutlinePath.h"
 
 #include <cmath>
 #include <cstdio>
@@ -41,6 +43,17 @@ EmfPath ToEmfPath(const std::vector<OutlineCommand>& commands)
     return path;
 }
 
+// The outline's extent as an inclusive rectangle of logical units. The
+// outline's tenths are whole logical units, so the curves' arithmetic noise
+// is not rounded outward.
+EmfRect InkBounds(const QRectF& ink)
+{
+    constexpr double kNoise = 1e-6;
+    auto down = [](double v) { return static_cast<std::int32_t>(std::floor(v * kScale + kNoise)); };
+    auto up = [](double v) { return static_cast<std::int32_t>(std::ceil(v * kScale - kNoise)) - 1; };
+    return {down(ink.left()), down(ink.top()), up(ink.right()), up(ink.bottom())};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,8 +84,8 @@ int main(int argc, char** argv)
         }
         const GlyphMetrics box = GetGlyphMetrics(glyph.id, 1.0f);
         const EmfPoint corner = ToLogical(box.width, box.height);
-        const EmfRect bounds{0, 0, corner.x, corner.y};
-        writer.Begin(bounds, bounds); // one logical unit is 0.01 mm
+        // One logical unit is 0.01 mm.
+        writer.Begin(InkBounds(GlyphOutlinePath(text, glyph.stem)->boundingRect()), {0, 0, corner.x, corner.y});
         writer.SetBrushColor(0, 0, 0);
         writer.FillPath(ToEmfPath(commands));
         const std::string file = (folder / (std::string(glyph.stem) + ".emf")).string();

@@ -9,6 +9,7 @@
 #   tools/glyphset/out/lett_info.dat   outline text, SVG path data in design units
 #                                      (origin at the box's top-left, y down)
 #   engine/GlyphMetricsRows.inc        the metrics rows (designed exit points)
+#   tools/glyphset/out/overhangs.txt   the glyphs whose ink stands out of their box
 # Needs python3-fonttools, python3-numpy and hb-shape (libharfbuzz-bin). Each output is written
 # to a temporary file and renamed, so a failed run leaves the old files intact.
 # Lettering comes from the font by shaping; variants, kashida strokes, palette

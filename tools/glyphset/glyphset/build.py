@@ -16,6 +16,7 @@ from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
 OUT_ROWS = os.path.join("engine", "GlyphMetricsRows.inc")
+OUT_OVERHANGS = os.path.join("tools", "glyphset", "out", "overhangs.txt")
 FIXED_ROWS = os.path.join("tools", "glyphset", "fixed_rows.txt")
 COMMAND = "cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py"
 
@@ -306,7 +307,17 @@ def output_texts(stems, row_stems, placed, versions, copyright_):
         if not all(p.mask >> k & 1 for k, v in enumerate(p.row) if v != int(v)):
             raise ValueError(f"row {i} ({row_stems[i]}): a fractional value outside the double mask")
         rows.append(f"{{{i}, {{{', '.join(row_text(p))}}}, 0x{p.mask:02X}}}, // {row_stems[i]}")
-    return {OUT_OUTLINES: "\n".join(lines) + "\n", OUT_ROWS: "\n".join(rows) + "\n"}
+    hangs = ["# " + h for h in header]
+    hangs += ["# Glyphs whose ink stands out of their box, which the box of a marked letter",
+              "# may do on the side of its mark: id, stem, how far the ink stands above and",
+              "# below the box (design units). Every glyph not named keeps its ink inside,",
+              f"# to the outline text's rounding ({marks.OUTLINE_SLACK:g} units)."]
+    for i in sorted(stems):
+        top, bottom = (v if v > marks.OUTLINE_SLACK else 0.0 for v in marks.overhangs(placed[i]))
+        if top or bottom:
+            hangs.append(f"{i} {stems[i]} {fmt_value(top)} {fmt_value(bottom)}")
+    return {OUT_OUTLINES: "\n".join(lines) + "\n", OUT_ROWS: "\n".join(rows) + "\n",
+            OUT_OVERHANGS: "\n".join(hangs) + "\n"}
 
 
 def font_files(root):
@@ -369,7 +380,7 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
     its marks land where the font puts them."""
     tables = marks.read_mark_tables(root)
     mark_boxes = {g: marks.mark_box(placed[g])
-                  for rows in tables.values() for _, g, _, _ in rows}
+                  for rows in tables.values() for _, g, _, _, _ in rows}
     requests = {}
     for i, stem in row_stems.items():
         if i in fixed or stem not in drawer.natural:
@@ -379,7 +390,8 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
             continue
         text, index = parsed.shaping_text()
         table = tables[marks.TABLE_OF_POSITION[kind_of(stem)]]
-        requests[i] = (text, index, sorted({c for codes, _, _, _ in table for c in codes}))
+        codes = {c for codes, _, _, _, _ in table for c in codes}
+        requests[i] = (text, index, sorted(codes))
     offsets = marks.font_offsets(font, requests)
     for i, found in offsets.items():
         kind = kind_of(row_stems[i])

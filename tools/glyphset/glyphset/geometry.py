@@ -136,21 +136,25 @@ def svg_path_data(contours):
     return " ".join(parts)
 
 
+def polygon_edges(start, segs, steps):
+    """The closed contour as straight edges, each cubic cut into steps."""
+    points, cur = [start], start
+    for seg in segs:
+        if seg[0] == 'L':
+            points.append(seg[1])
+        else:
+            points += [cubic_point(cur, seg[1], seg[2], seg[3], i / steps) for i in range(1, steps + 1)]
+        cur = seg[-1]
+    points.append(start)
+    return list(zip(points, points[1:]))
+
+
 def vertical_section(contours, x, y, steps=16):
     """The filled interval (low, high) of the outline on the vertical line at x
     that holds y, or the nearest one; None when the line misses the outline."""
     crossings = []
     for start, segs in contours:
-        points = [start]
-        cur = start
-        for seg in segs:
-            if seg[0] == 'L':
-                points.append(seg[1])
-            else:
-                points += [cubic_point(cur, seg[1], seg[2], seg[3], i / steps) for i in range(1, steps + 1)]
-            cur = seg[-1]
-        points.append(start)
-        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for (x0, y0), (x1, y1) in polygon_edges(start, segs, steps):
             if (x0 <= x < x1) or (x1 <= x < x0):
                 crossings.append(y0 + (y1 - y0) * (x - x0) / (x1 - x0))
     crossings.sort()
@@ -158,3 +162,24 @@ def vertical_section(contours, x, y, steps=16):
     if not spans:
         return None
     return min(spans, key=lambda s: 0 if s[0] <= y <= s[1] else min(abs(y - s[0]), abs(y - s[1])))
+
+
+def filled_cells(contours, cell, steps=12):
+    """The cells (column, row) of a cell × cell grid whose centres the outline
+    fills by the non-zero rule; rows count up with y."""
+    edges = [edge for start, segs in contours for edge in polygon_edges(start, segs, steps)]
+    box = bounds(contours)
+    if box is None:
+        return set()
+    cells = set()
+    for row in range(math.floor(box[1] / cell), math.ceil(box[3] / cell) + 1):
+        y = (row + 0.5) * cell
+        crossings = sorted((x0 + (x1 - x0) * (y - y0) / (y1 - y0), 1 if y1 > y0 else -1)
+                           for (x0, y0), (x1, y1) in edges if (y0 <= y < y1) or (y1 <= y < y0))
+        winding = 0
+        for (x, d), (x_next, _) in zip(crossings, crossings[1:] + [(None, 0)]):
+            winding += d
+            if winding and x_next is not None:
+                first, last = math.ceil(x / cell - 0.5), math.floor(x_next / cell - 0.5)
+                cells.update((col, row) for col in range(first, last + 1))
+    return cells

@@ -3,38 +3,55 @@ the font's own mark positioning puts it.
 
 Composition places a letter's mark by a formula of the letter's box and the
 mark's box (engine/MarkTables.inc). For a letter whose row is not given, the
-box is ours to choose: its edges only grow away from the drawing (padding it
-inside the box) while the drawing and its join points stay where they are, so
-only the marks move. A mark that the formula puts further from the letter than
-the font does cannot come nearer: that would cut the box into the ink.
+box is ours to choose while the drawing and its join points stay where they
+are, so only the marks move. An edge grows away from the drawing, except the
+edge that a mark above (below) the letter is measured from: that one may also
+end inside the drawing, so that a mark the formula puts too far from its
+letter comes nearer; the two edges together by at most half the ink's height.
+The ink then stands out of the box on that side (its overhang), which the
+drawing code shows whole.
 """
 
+import math
 import os
 import re
 
 import numpy as np
 
-from .geometry import bounds, map_points
+from .geometry import bounds, filled_cells, map_points
 
 MARK_TABLES = os.path.join("engine", "MarkTables.inc")
 TABLE_OF_POSITION = {"s": "kInitialMarks", "m": "kMedialMarks", "e": "kFinalMarks", "a": "kFinalMarks"}
 OPERANDS = ("W", "H", "MW", "MH")
 # Pull of the box edges towards the drawing's own box, against the marks'
-# squared error: small, so it only settles what the marks leave open. A final
-# form's left edge sets the space after its word, so it is held much harder.
+# squared error: small, so it only settles what the marks leave open. The left
+# edge of a final or isolated form ends its word, where the next word's boxes
+# begin, so it is held much harder.
 PULL = 1e-3
 HELD_PULL = 10.0
 MIN_SIDE = 40.0  # design units: the smallest box side
+MAX_WIDTH_GROWTH = 1.5  # the widest box, as a multiple of the drawing's width
 # Letters that Persian text seldom writes (and the Arabic forms of Persian
 # ones): where one box cannot serve a letter and its dotted sibling, the
 # common letter's marks win.
 RARE = set("ثژئؤأإةيىكظ")
 RARE_WEIGHT = 0.1
+# How far the box edges together may end inside the drawing: a share of the
+# ink's height.
+OVERHANG_SHARE = 0.5
+SPLIT_STEPS = 10  # ways of sharing it between the top and the bottom edge
+# How far rounding to the outline text's one decimal and the rows' whole
+# numbers may move ink over a box edge.
+OUTLINE_SLACK = 0.5
+ABOVE_KINDS = {"MarkKindDotAbove", "MarkKindTwoDotsAbove", "MarkKindThreeDotsAbove", "MarkKindMadda",
+               "MarkKindGafBar", "MarkKindHamza"}
+BELOW_KINDS = {"MarkKindBelow", "MarkKindTwoDotsBelow", "MarkKindThreeDotsBelow"}
+HAMZA_BELOW = "\u0625"  # the one hamza that stands under its letter
 
 
 def read_mark_tables(root):
-    """table name -> list of (codes, mark glyph, x terms, y terms); a term is
-    (sign, operand, coefficient) with the coefficient already divided."""
+    """table name -> list of (codes, mark glyph, x terms, y terms, kind); a term
+    is (sign, operand, coefficient) with the coefficient already divided."""
     tables, current = {}, None
     term = re.compile(r"(Add|Sub|AddOver|SubOver)\((?:([\d.]+)f, (\w+)|(\w+), ([\d.]+)f)\)")
     with open(os.path.join(root, MARK_TABLES), encoding="utf-8") as f:
@@ -43,7 +60,7 @@ def read_mark_tables(root):
             if m:
                 current = tables.setdefault(m.group(1), [])
                 continue
-            m = re.match(r"\s*\{\{([^}]*)\}, \w+, (\d+), \{([^}]*)\}, \{([^}]*)\}\},", line)
+            m = re.match(r"\s*\{\{([^}]*)\}, (\w+), (\d+), \{([^}]*)\}, \{([^}]*)\}\},", line)
             if not m or current is None:
                 continue
             codes = [chr(int(c, 16)) for c in m.group(1).split(", ")]
@@ -57,7 +74,7 @@ def read_mark_tables(root):
                     else:
                         out.append((sign, operand, float(factor)))
                 return out
-            current.append((codes, int(m.group(2)), terms(m.group(3)), terms(m.group(4))))
+            current.append((codes, int(m.group(3)), terms(m.group(4)), terms(m.group(5)), m.group(2)))
     return tables
 
 
@@ -77,6 +94,20 @@ def linear(terms, mark_box):
 def ink_center(contours):
     x0, y0, x1, y1 = bounds(contours)
     return (x0 + x1) / 2, (y0 + y1) / 2
+
+
+GAF, KAF = "\u06AF", "\u06A9"
+BAR_CELL = 8.0  # font units: the grid on which the gaf's bar is found
+
+
+def gaf_bar_centre(font, gaf, kaf):
+    """The centre of the ink that the font's gaf glyph has beyond its kaf
+    glyph (its bar), font units, y up; None when they do not differ."""
+    bar = filled_cells(font.contours(gaf), BAR_CELL) - filled_cells(font.contours(kaf), BAR_CELL)
+    if not bar:
+        return None
+    return ((sum(c for c, _ in bar) / len(bar) + 0.5) * BAR_CELL,
+            (sum(r for _, r in bar) / len(bar) + 0.5) * BAR_CELL)
 
 
 def font_offsets(font, requests):
@@ -108,12 +139,26 @@ def font_offsets(font, requests):
                 names.append(name)
         return base, marks, names
 
+    def origin(glyphs, index, name):
+        return next((x, y) for n, cluster, x, y in glyphs if cluster == index and n == name)
+
     result = {}
     for key, (text, index, codes) in requests.items():
-        own = parts(shaped[text], index)[2]
+        own_base, _, own = parts(shaped[text], index)
         found = {}
         for c in codes:
-            base, marks, names = parts(shaped[text[:index] + c + text[index + 1:]], index)
+            glyphs = shaped[text[:index] + c + text[index + 1:]]
+            base, marks, names = parts(glyphs, index)
+            if c == GAF and text[index] == KAF and len(own) == len(names) == 1 \
+                    and names[0] == own[0].replace("Kaf", "Gaf", 1) and names != own:
+                # The font draws the gaf whole; its bar is a mark here.
+                bar = gaf_bar_centre(font, names[0], own[0])
+                if bar is None:
+                    continue
+                x, y = origin(glyphs, index, names[0])
+                found[c] = (bar[0] + x - (own_base[0] + own_base[2]) / 2,
+                            -(bar[1] + y - (own_base[1] + own_base[3]) / 2))
+                continue
             if names != own or base is None or marks is None:
                 continue
             found[c] = ((marks[0] + marks[2] - base[0] - base[2]) / 2,
@@ -123,10 +168,10 @@ def font_offsets(font, requests):
 
 
 def solve_side(rows, low, high, held_low, max_low, min_high):
-    """Box edges (a, b) along one axis with a <= max_low and b >= min_high
-    (the box only grows around the drawing), minimising the marks' squared
-    error plus the pull towards (low, high). rows: (side coefficient, target,
-    weight) with a + c * (b - a) = target."""
+    """Box edges (a, b) along one axis with a <= max_low and b >= min_high,
+    minimising the marks' squared error plus the pull towards (low, high),
+    and that cost. rows: (side coefficient, target, weight) with
+    a + c * (b - a) = target."""
     pull_low = HELD_PULL if held_low else PULL
     A = np.array([[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]])
     t = np.array([g * target for _, target, g in rows] + [pull_low * low, PULL * high])
@@ -146,44 +191,85 @@ def solve_side(rows, low, high, held_low, max_low, min_high):
     candidates = [(a, b), (max_low, along(0, max_low)), (along(1, min_high), min_high),
                   (max_low, min_high)]
     feasible = [(cost(x, y), x, y) for x, y in candidates if x <= max_low + 1e-9 and y >= min_high - 1e-9]
-    _, a, b = min(feasible)
+    best, a, b = min(feasible)
     b = max(b, a + MIN_SIDE)
-    return float(a), float(b)
+    return float(a), float(b), best
+
+
+def mark_side(kind, code):
+    """'above' or 'below': where a mark of this kind stands on its letter."""
+    if kind in BELOW_KINDS or code == HAMZA_BELOW:
+        return "below"
+    return "above" if kind in ABOVE_KINDS else None
 
 
 def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     """Moves the edges of placed's box (in place) so that the marks of the
     codes in offsets land on the font's; the drawing and its joins stay."""
-    by_code = {c: (g, xt, yt) for codes, g, xt, yt in table for c in codes}
+    by_code = {c: (g, xt, yt, k) for codes, g, xt, yt, k in table for c in codes}
     cx, cy = ink_center(placed.contours)
     W, H = placed.row[0], placed.row[1]
     xs, ys = [], []
+    top_mark = bottom_mark = False
     for c, (dx, dy) in offsets.items():
         if c not in by_code:
             continue
-        glyph, xt, yt = by_code[c]
+        glyph, xt, yt, mark_kind = by_code[c]
         mw, mh, mcx, mcy = mark_boxes[glyph]
         sx, kx = linear(xt, (mw, mh))
         sy, ky = linear(yt, (mw, mh))
         weight = RARE_WEIGHT if c in RARE else 1.0
         xs.append((sx, cx + dx - mcx - kx, weight))
         ys.append((sy, cy + dy - mcy - ky, weight))
+        # The edge a mark is measured from, when the mark stands on that side.
+        top_mark |= sy == 0.0 and mark_side(mark_kind, c) == "above"
+        bottom_mark |= sy == 1.0 and mark_side(mark_kind, c) == "below"
     if not xs:
         return False
-    # Across the box, one share of the width serves most codes (the centre);
-    # a code placed by another share (a hamza) would make the width follow
-    # the difference, so only the commonest share is fitted.
-    shares = [c for c, _, _ in xs]
-    common = max(set(shares), key=shares.count)
-    xs = [r for r in xs if r[0] == common]
     # The box only grows around the drawing and its join points, which it
-    # holds from the start.
+    # holds from the start, except on the side of a mark measured from it.
+    # Codes placed by different shares of the width (the centre, a hamza
+    # further right) make the width follow the difference: all are fitted
+    # while the box stays within a growth of the drawing's width, else only
+    # the share that weighs most.
+    left, right, _ = solve_side(xs, 0.0, W, kind in "ea", 0.0, W)
+    if right - left > MAX_WIDTH_GROWTH * W:
+        weights = {}
+        for share, _, weight in xs:
+            weights[share] = weights.get(share, 0.0) + weight
+        common = max(sorted(weights), key=weights.get)
+        left, right, _ = solve_side([r for r in xs if r[0] == common], 0.0, W, kind in "ea", 0.0, W)
+    # The overhangs together stay within their share of the ink's height, so
+    # the box keeps the rest of it; with marks on both sides the share is
+    # split where the marks' error is least.
+    _, ink_top, _, ink_bottom = bounds(placed.contours)
+    overhang = OVERHANG_SHARE * (ink_bottom - ink_top)
+    if top_mark and bottom_mark:
+        splits = [k / SPLIT_STEPS for k in range(SPLIT_STEPS + 1)]
+    else:
+        splits = [1.0 if top_mark else 0.0]
+    fits = []
+    for split in splits:
+        above = overhang * split if top_mark else 0.0
+        below = overhang * (1.0 - split) if bottom_mark else 0.0
+        fits.append(solve_side(ys, 0.0, H, False, ink_top + above if top_mark else 0.0,
+                               ink_bottom - below if bottom_mark else H))
+    top, bottom, _ = min(fits, key=lambda f: f[2])
     _, _, edx, edy, ex, ey = placed.row
-    left, right = solve_side(xs, 0.0, W, kind == "e", 0.0, W)
-    top, bottom = solve_side(ys, 0.0, H, False, 0.0, H)
     placed.contours = map_points(placed.contours, lambda p: (p[0] - left, p[1] - top))
     placed.row = [right - left, bottom - top, edx + left, edy + top, ex - left, ey - top]
     return True
+
+
+def overhangs(placed):
+    """(top, bottom): how far the ink stands above and below the box, in
+    tenths of a design unit rounded up (the outline text keeps one decimal);
+    0 where it stands inside."""
+    _, ink_top, _, ink_bottom = bounds(placed.contours)
+
+    def tenths(v):
+        return max(0.0, math.ceil(round(v * 10.0, 6)) / 10.0)
+    return tenths(-ink_top), tenths(ink_bottom - placed.row[1])
 
 
 def mark_box(placed):

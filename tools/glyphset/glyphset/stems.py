@@ -93,10 +93,13 @@ class Stem:
         if self.pos in "em":
             # A final form serves every letter before it: it is drawn after a
             # medial be, the form the font gives after most letters, not after
-            # an initial be's own pairs (با); but reh is drawn as in بر, which
-            # Persian writes more often than any other reh.
+            # an initial be's own pairs (با); but reh, which the font draws in
+            # four ways by the letter before it, is drawn as in کر: the way
+            # after kaf, gaf, feh, qaf and lam, which join it most often, and
+            # nearest the way after be (بر).
             after_medial = self.pos == "e" and self.group != "re"
-            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if after_medial else "ب")
+            plain = "ک" if self.pos == "e" and self.group == "re" else "ب"
+            before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if after_medial else plain)
             if "la" in self.self_shape:
                 before = "ل"
         after = ""

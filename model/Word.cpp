@@ -1,7 +1,5 @@
 #include "model/Word.h"
 
-#include "model/WordArena.h"
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,16 +13,53 @@ std::size_t LetterBlockBytes(int letterCount)
     return sizeof(Letters) * static_cast<std::size_t>(letterCount);
 }
 
+// What a word object's memory starts with: where it came from, and how much,
+// for operator delete, which is told neither.
+struct alignas(16) ObjectHeader {
+    std::size_t bytes;
+    LetterStorage storage;
+};
+
+void* AllocateObject(std::size_t bytes, LetterStorage storage)
+{
+    const std::size_t total = sizeof(ObjectHeader) + bytes;
+    auto* header = static_cast<ObjectHeader*>(AllocateWordMemory(total, storage));
+    *header = {total, storage};
+    return header + 1;
+}
+
 } // namespace
 
-Word::Word(int letterCount, LetterStorage storage) : m_letterStorage(storage)
+void* Word::operator new(std::size_t bytes)
+{
+    return AllocateObject(bytes, LetterStorage::DefaultHeap);
+}
+
+void* Word::operator new(std::size_t bytes, LetterStorage storage)
+{
+    return AllocateObject(bytes, storage);
+}
+
+void Word::operator delete(void* memory) noexcept
+{
+    if (memory == nullptr)
+        return;
+    ObjectHeader* header = static_cast<ObjectHeader*>(memory) - 1;
+    FreeWordMemory(header, header->bytes, header->storage);
+}
+
+void Word::operator delete(void* memory, LetterStorage) noexcept
+{
+    operator delete(memory);
+}
+
+Word::Word(int letterCount, LetterStorage storage)
+    : m_letters(WordStorageAllocator<Letters*>(storage)), m_letterStorage(storage)
 {
     if (letterCount <= 0)
         return;
     m_letters.Reserve(letterCount);
-    const std::size_t bytes = LetterBlockBytes(letterCount);
-    m_letterBlock = static_cast<Letters*>(storage == LetterStorage::Arena ? WordArena::Allocate(bytes)
-                                                                          : ::operator new(bytes));
+    m_letterBlock = static_cast<Letters*>(AllocateWordMemory(LetterBlockBytes(letterCount), storage));
     m_letterBlockSize = letterCount;
     // Value-initialised: each letter is zero-filled, padding included, before
     // its constructor sets the member defaults. Copies assign members only,
@@ -43,10 +78,7 @@ Word::~Word()
         return;
     for (int i = 0; i < m_letterBlockSize; ++i)
         m_letterBlock[i].~Letters();
-    if (m_letterStorage == LetterStorage::Arena)
-        WordArena::Free(m_letterBlock, LetterBlockBytes(m_letterBlockSize));
-    else
-        ::operator delete(m_letterBlock);
+    FreeWordMemory(m_letterBlock, LetterBlockBytes(m_letterBlockSize), m_letterStorage);
 }
 
 bool Word::InLetterBlock(const Letters* letter) const
@@ -162,9 +194,14 @@ bool SameWord(const Word& a, const Word& b)
     return true;
 }
 
+Word* NewWord(int letterCount, LetterStorage storage)
+{
+    return new (storage) Word(letterCount, storage);
+}
+
 Word* CopyWord(const Word& source, LetterStorage storage)
 {
-    auto copy = std::make_unique<Word>(source.m_letters.GetSize(), storage);
+    std::unique_ptr<Word> copy(NewWord(source.m_letters.GetSize(), storage));
     for (int i = 0; i < source.m_letters.GetSize(); ++i)
         CopyLetter(*source.m_letters[i], *copy->m_letters[i]);
     return copy.release();

@@ -46,6 +46,7 @@ std::size_t SizeClass(std::size_t roundedBytes)
 std::mutex g_mutex;
 Chunk* g_current = nullptr; // the chunk new blocks come from; guarded by g_mutex
 std::atomic<std::size_t> g_chunks{0};
+std::atomic<WordArena::AllocationGate> g_gate{nullptr};
 
 // Under the address sanitizer, memory the arena has not handed out (or has
 // taken back) is poisoned, so that a stray access to a freed letter is
@@ -103,6 +104,8 @@ namespace WordArena {
 
 void* Allocate(std::size_t bytes)
 {
+    if (const AllocationGate gate = g_gate.load(std::memory_order_relaxed); gate != nullptr && !gate())
+        throw std::bad_alloc();
     bytes = RoundUp(bytes == 0 ? 1 : bytes);
     if (bytes > kLargestArenaBlock)
         return ::operator new(bytes);
@@ -159,6 +162,11 @@ void Free(void* memory, std::size_t bytes) noexcept
 std::size_t BytesHeld()
 {
     return g_chunks * kChunkBytes;
+}
+
+void SetAllocationGate(AllocationGate gate)
+{
+    g_gate.store(gate, std::memory_order_relaxed);
 }
 
 void ReleaseUnused()

@@ -1,15 +1,20 @@
 #pragma once
 // The framework's typed array: a growable array whose indexed access is
 // bounds-tested. Any index below 0 or not below the count throws
-// CInvalidArgException before anything is changed.
+// CInvalidArgException before anything is changed. ALLOCATOR is where the
+// elements are kept; an array made without one uses the default allocator.
 #include "platform/core/Exceptions.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
-template <typename TYPE, typename ARG_TYPE = const TYPE&>
+template <typename TYPE, typename ARG_TYPE = const TYPE&, typename ALLOCATOR = std::allocator<TYPE>>
 class CArray {
 public:
+    CArray() = default;
+    explicit CArray(const ALLOCATOR& allocator) : m_items(allocator) {}
+
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
     bool IsEmpty() const { return m_items.empty(); }
@@ -62,5 +67,5 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    std::vector<TYPE> m_items;
+    std::vector<TYPE, ALLOCATOR> m_items;
 };

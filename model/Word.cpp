@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -53,7 +54,9 @@ void Word::operator delete(void* memory, LetterStorage) noexcept
     operator delete(memory);
 }
 
-Word::Word(int letterCount, LetterStorage storage)
+Word::Word(int letterCount, LetterStorage storage) : Word(letterCount, storage, nullptr) {}
+
+Word::Word(int letterCount, LetterStorage storage, const Word* source)
     : m_letters(WordStorageAllocator<Letters*>(storage)), m_letterStorage(storage)
 {
     if (letterCount <= 0)
@@ -61,12 +64,19 @@ Word::Word(int letterCount, LetterStorage storage)
     m_letters.Reserve(letterCount);
     m_letterBlock = static_cast<Letters*>(AllocateWordMemory(LetterBlockBytes(letterCount), storage));
     m_letterBlockSize = letterCount;
-    // Value-initialised: each letter is zero-filled, padding included, before
-    // its constructor sets the member defaults. Copies assign members only,
-    // so the padding stays zero and SameLetter can compare the bytes whole.
-    // Neither step can throw once the block is there.
-    for (int i = 0; i < letterCount; ++i)
-        m_letters.Add(::new (static_cast<void*>(m_letterBlock + i)) Letters());
+    // A new letter is zero-filled, padding included, before its constructor
+    // sets the member defaults, as value-initialisation would; a copied one
+    // takes every byte CopyLetter copies, padding included. Either way its
+    // padding is the same as its source's, so SameLetter can compare the
+    // bytes whole. Nothing here can throw once the block is there.
+    if (source == nullptr)
+        std::memset(static_cast<void*>(m_letterBlock), 0, LetterBlockBytes(letterCount));
+    for (int i = 0; i < letterCount; ++i) {
+        Letters* letter = ::new (static_cast<void*>(m_letterBlock + i)) Letters;
+        if (source != nullptr)
+            CopyLetter(*source->m_letters[i], *letter);
+        m_letters.Add(letter);
+    }
 }
 
 Word::~Word()
@@ -76,8 +86,10 @@ Word::~Word()
             delete letter;
     if (m_letterBlock == nullptr)
         return;
+    // The block holds Letters objects and nothing derived: their destructor
+    // is called directly, without reading each letter.
     for (int i = 0; i < m_letterBlockSize; ++i)
-        m_letterBlock[i].~Letters();
+        m_letterBlock[i].Letters::~Letters();
     FreeWordMemory(m_letterBlock, LetterBlockBytes(m_letterBlockSize), m_letterStorage);
 }
 
@@ -91,8 +103,8 @@ bool Word::InLetterBlock(const Letters* letter) const
 namespace {
 
 // Every member that a copy of a letter carries, as the pair of that member in
-// a and in b: all but the archive mirror m_savedMetrics. The one list that
-// CopyLetter and SameLetter walk, so they cannot drift apart.
+// a and in b: all but the archive mirror m_savedMetrics. SameLetter walks it
+// when the bytes differ; CopyLetter copies the same members as bytes.
 template <typename A, typename B, typename Visit>
 void VisitCopiedMembers(A& a, B& b, Visit visit)
 {
@@ -145,6 +157,29 @@ void VisitCopiedMembers(A& a, B& b, Visit visit)
     visit(a.m_metrics.exitDy, b.m_metrics.exitDy);
 }
 
+// Where the bytes that a copy of a letter carries lie, padding included:
+// everything from the first member to the end of the object but the archive
+// mirror m_savedMetrics, in two runs.
+template <typename Byte>
+struct CopiedBytes {
+    Byte* head;
+    std::size_t headBytes;
+    Byte* tail;
+    std::size_t tailBytes;
+};
+
+template <typename L>
+auto CopiedBytesOf(L& letter)
+{
+    using Byte = std::conditional_t<std::is_const_v<L>, const unsigned char, unsigned char>;
+    Byte* first = reinterpret_cast<Byte*>(&letter.m_connectorForm);
+    Byte* mirror = reinterpret_cast<Byte*>(&letter.m_savedMetrics);
+    Byte* end = reinterpret_cast<Byte*>(&letter) + sizeof(Letters);
+    Byte* tail = mirror + sizeof(GlyphMetrics);
+    return CopiedBytes<Byte>{first, static_cast<std::size_t>(mirror - first), tail,
+                             static_cast<std::size_t>(end - tail)};
+}
+
 bool SameBits(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -160,22 +195,20 @@ bool SameBits(T a, T b)
 
 void CopyLetter(const Letters& source, Letters& target)
 {
-    VisitCopiedMembers(target, source, [](auto& to, const auto& from) { to = from; });
+    const auto from = CopiedBytesOf(source);
+    const auto to = CopiedBytesOf(target);
+    std::memcpy(to.head, from.head, from.headBytes);
+    std::memcpy(to.tail, from.tail, from.tailBytes);
 }
 
 bool SameLetter(const Letters& a, const Letters& b)
 {
-    // Equal bytes, padding included, from the first member to the end of
-    // the object but for the archive mirror, mean equal members: the common
-    // case, for letters made in a word's block.
-    const auto* aFirst = reinterpret_cast<const unsigned char*>(&a.m_connectorForm);
-    const auto* bFirst = reinterpret_cast<const unsigned char*>(&b.m_connectorForm);
-    const auto* aMirror = reinterpret_cast<const unsigned char*>(&a.m_savedMetrics);
-    const auto* aEnd = reinterpret_cast<const unsigned char*>(&a) + sizeof(Letters);
-    const std::size_t before = static_cast<std::size_t>(aMirror - aFirst);
-    const std::size_t after = static_cast<std::size_t>(aEnd - aMirror) - sizeof(GlyphMetrics);
-    if (std::memcmp(aFirst, bFirst, before) == 0
-        && std::memcmp(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after) == 0)
+    // Equal bytes mean equal members: the common case, for letters made in
+    // a word's block or copied.
+    const auto aBytes = CopiedBytesOf(a);
+    const auto bBytes = CopiedBytesOf(b);
+    if (std::memcmp(aBytes.head, bBytes.head, aBytes.headBytes) == 0
+        && std::memcmp(aBytes.tail, bBytes.tail, aBytes.tailBytes) == 0)
         return true;
     // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;
@@ -201,10 +234,7 @@ Word* NewWord(int letterCount, LetterStorage storage)
 
 Word* CopyWord(const Word& source, LetterStorage storage)
 {
-    std::unique_ptr<Word> copy(NewWord(source.m_letters.GetSize(), storage));
-    for (int i = 0; i < source.m_letters.GetSize(); ++i)
-        CopyLetter(*source.m_letters[i], *copy->m_letters[i]);
-    return copy.release();
+    return new (storage) Word(source.m_letters.GetSize(), storage, &source);
 }
 
 void DestroyWords(CArray<Word*, Word*>& words)

@@ -39,6 +39,11 @@ private:
     friend Word* HoldWord(Word* word);
     friend void ReleaseWord(Word* word);
 
+    // A copy of source (CopyWord) when source is not null, letterCount
+    // being its letter count.
+    Word(int letterCount, LetterStorage storage, const Word* source);
+    friend Word* CopyWord(const Word& source, LetterStorage storage);
+
     bool InLetterBlock(const Letters* letter) const;
 
     // The letters made by Word(int), in one block.
@@ -55,7 +60,8 @@ constexpr std::size_t LetterRecordBytes = 126;
 // Bytes of the word's record in a file: its letter count, then the letters.
 std::size_t StoredWordBytes(const Word& word);
 
-// Copies every member of source into target except m_savedMetrics.
+// Copies every member of source into target except m_savedMetrics, with
+// the padding between them.
 void CopyLetter(const Letters& source, Letters& target);
 
 // Whether the two letters hold the same bits in every member that CopyLetter

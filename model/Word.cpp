@@ -1,5 +1,6 @@
 #include "model/Word.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -180,6 +181,43 @@ auto CopiedBytesOf(L& letter)
                              static_cast<std::size_t>(end - tail)};
 }
 
+// A letter seen as 8-byte words, with the mask of the bytes a copy carries
+// (CopiedBytesOf): all but the table pointer and the archive mirror.
+constexpr std::size_t kLetterWords = sizeof(Letters) / sizeof(std::uint64_t);
+static_assert(sizeof(Letters) % sizeof(std::uint64_t) == 0);
+using LetterWordMask = std::array<std::uint64_t, kLetterWords>;
+
+LetterWordMask MakeCopiedBytesMask()
+{
+    const Letters letter;
+    std::array<unsigned char, sizeof(Letters)> bytes{};
+    const auto* object = reinterpret_cast<const unsigned char*>(&letter);
+    const auto copied = CopiedBytesOf(letter);
+    std::memset(bytes.data() + (copied.head - object), 0xFF, copied.headBytes);
+    std::memset(bytes.data() + (copied.tail - object), 0xFF, copied.tailBytes);
+    LetterWordMask mask{};
+    std::memcpy(mask.data(), bytes.data(), sizeof(Letters));
+    return mask;
+}
+
+// Whether every byte a copy carries is equal in a and b, padding included:
+// a fixed-length comparison the compiler unrolls, with no call per letter.
+bool SameCopiedBytes(const Letters& a, const Letters& b)
+{
+    static const LetterWordMask mask = MakeCopiedBytesMask();
+    const auto* aBytes = reinterpret_cast<const unsigned char*>(&a);
+    const auto* bBytes = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < kLetterWords; ++i) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, aBytes + i * sizeof(x), sizeof(x));
+        std::memcpy(&y, bBytes + i * sizeof(y), sizeof(y));
+        differ |= (x ^ y) & mask[i];
+    }
+    return differ == 0;
+}
+
 bool SameBits(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -205,10 +243,7 @@ bool SameLetter(const Letters& a, const Letters& b)
 {
     // Equal bytes mean equal members: the common case, for letters made in
     // a word's block or copied.
-    const auto aBytes = CopiedBytesOf(a);
-    const auto bBytes = CopiedBytesOf(b);
-    if (std::memcmp(aBytes.head, bBytes.head, aBytes.headBytes) == 0
-        && std::memcmp(aBytes.tail, bBytes.tail, aBytes.tailBytes) == 0)
+    if (SameCopiedBytes(a, b))
         return true;
     // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;

@@ -3,7 +3,9 @@
 #include "glyphs/stems/GlyphStems.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -67,15 +69,32 @@ void GlyphCatalogue::LoadGlyphOutlines(const std::filesystem::path& currentDirec
     in.seekg(0);
     if (!in.read(text.data(), size))
         return;
+    // Each line, found by its LF, moves down over the line ends before it.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            continue;
-        text[kept++] = c;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto* lf = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
+        const std::size_t end = lf != nullptr ? static_cast<std::size_t>(lf - text.data()) : text.size();
+        std::size_t lineEnd = end;
+        if (lf != nullptr && end > start && text[end - 1] == '\r')
+            --lineEnd;
+        if (kept != start)
+            std::memmove(text.data() + kept, text.data() + start, lineEnd - start);
+        kept += lineEnd - start;
+        start = end + 1;
     }
     text.resize(kept);
     m_glyphOutlines = std::move(text);
+}
+
+void GlyphCatalogue::Load(const std::filesystem::path& currentDirectory)
+{
+    // The outline text is read on a thread of its own while the pictures
+    // are parsed; get() passes on anything it threw.
+    std::future<void> outlines =
+        std::async(std::launch::async, [this, &currentDirectory] { LoadGlyphOutlines(currentDirectory); });
+    LoadGlyphImages(currentDirectory);
+    FillGlyphNames();
+    outlines.get();
 }
 
 const CImage* GlyphCatalogue::GlyphImage(int glyphId) const

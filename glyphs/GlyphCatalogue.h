@@ -13,6 +13,10 @@ public:
     // The folder the glyph files are in, under the given current directory.
     static std::filesystem::path GlyphFolder(const std::filesystem::path& currentDirectory);
 
+    // LoadGlyphImages, FillGlyphNames and LoadGlyphOutlines in one, the
+    // outline text read while the pictures load: the load at start-up.
+    void Load(const std::filesystem::path& currentDirectory);
+
     // Loads every glyph's picture from <folder>/<stem>.emf. A missing or
     // damaged file gives its glyph an image with a failed status, silently;
     // the others load regardless.

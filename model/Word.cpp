@@ -200,11 +200,17 @@ LetterWordMask MakeCopiedBytesMask()
     return mask;
 }
 
-// Whether every byte a copy carries is equal in a and b, padding included:
-// a fixed-length comparison the compiler unrolls, with no call per letter.
-bool SameCopiedBytes(const Letters& a, const Letters& b)
+const LetterWordMask& CopiedBytesMask()
 {
     static const LetterWordMask mask = MakeCopiedBytesMask();
+    return mask;
+}
+
+// Whether every byte a copy carries is equal in a and b, padding included:
+// a fixed-length comparison the compiler unrolls, with no call per letter.
+// mask must be CopiedBytesMask().
+inline bool SameCopiedBytes(const Letters& a, const Letters& b, const LetterWordMask& mask)
+{
     const auto* aBytes = reinterpret_cast<const unsigned char*>(&a);
     const auto* bBytes = reinterpret_cast<const unsigned char*>(&b);
     std::uint64_t differ = 0;
@@ -243,7 +249,7 @@ bool SameLetter(const Letters& a, const Letters& b)
 {
     // Equal bytes mean equal members: the common case, for letters made in
     // a word's block or copied.
-    if (SameCopiedBytes(a, b))
+    if (SameCopiedBytes(a, b, CopiedBytesMask()))
         return true;
     // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;
@@ -255,10 +261,13 @@ bool SameWord(const Word& a, const Word& b)
 {
     if (a.m_letters.GetSize() != b.m_letters.GetSize())
         return false;
+    const LetterWordMask& mask = CopiedBytesMask();
     auto other = b.m_letters.begin();
-    for (const Letters* letter : a.m_letters)
-        if (!SameLetter(*letter, **other++))
+    for (const Letters* letter : a.m_letters) {
+        const Letters& otherLetter = **other++;
+        if (!SameCopiedBytes(*letter, otherLetter, mask) && !SameLetter(*letter, otherLetter))
             return false;
+    }
     return true;
 }
 

@@ -49,7 +49,7 @@ private:
     // The letters made by Word(int), in one block.
     Letters* m_letterBlock = nullptr;
     int m_letterBlockSize = 0;
-    LetterStorage m_letterStorage = LetterStorage::Arena;
+    LetterStorage m_letterStorage = LetterStorage::DefaultHeap; // as m_letters' allocator
     // Holders of a word shared between undo records (HoldWord). A word that
     // is never shared has one: whoever made it.
     int m_holders = 1;

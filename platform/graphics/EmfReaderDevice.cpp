@@ -38,14 +38,17 @@ constexpr std::uint32_t kStockObject = 0x80000000u;
 // only overflow the rasteriser's fixed-point arithmetic.
 constexpr double kMaxDeviceValue = 1e7;
 
-// Makes room in path for `more` elements, growing its capacity at least
-// twofold, so that a path built record by record grows in a few steps.
+// Makes room in path for `more` elements. The capacity grows by at least a
+// quarter, so that a path built from many small records grows in a few
+// steps, and by little more than it needs, as a glyph's paths stay loaded
+// for the life of the program.
 void ReserveElements(QPainterPath& path, std::size_t more)
 {
     const std::size_t needed = static_cast<std::size_t>(path.elementCount()) + more;
     const auto capacity = static_cast<std::size_t>(path.capacity());
     if (needed > capacity && needed <= static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        path.reserve(static_cast<int>(std::min<std::size_t>(std::max(needed, 2 * capacity), std::numeric_limits<int>::max())));
+        path.reserve(static_cast<int>(
+            std::min<std::size_t>(std::max(needed, capacity + capacity / 4), std::numeric_limits<int>::max())));
 }
 
 QColor ColorFromRef(std::uint32_t colorRef)
@@ -350,7 +353,8 @@ void EmfPlaybackDevice::PolylineTo(std::span<const QPointF> points)
         StartFigureIfNeeded();
     else
         local.moveTo(m_state.position);
-    ReserveElements(target, points.size());
+    // In a path bracket, with room for the figure's closing line.
+    ReserveElements(target, points.size() + (m_inPathBracket ? 1 : 0));
     for (const QPointF& point : points)
         target.lineTo(ToDevice(point));
     m_state.position = target.currentPosition();
@@ -368,7 +372,7 @@ void EmfPlaybackDevice::PolyBezierTo(std::span<const QPointF> points)
         StartFigureIfNeeded();
     else
         local.moveTo(m_state.position);
-    ReserveElements(target, points.size());
+    ReserveElements(target, points.size() + (m_inPathBracket ? 1 : 0));
     for (std::size_t i = 0; i < points.size(); i += 3)
         target.cubicTo(ToDevice(points[i]), ToDevice(points[i + 1]), ToDevice(points[i + 2]));
     m_state.position = target.currentPosition();

@@ -11,8 +11,8 @@
 class Word : public CObject {
 public:
     Word() = default;
-    // A word of letterCount default letters, all made in one block in
-    // storage, with room for their pointers there too.
+    // A word of letterCount default letters, made in one block from
+    // storage; the array of their pointers comes from storage too.
     explicit Word(int letterCount, LetterStorage storage = LetterStorage::Arena);
     ~Word() override;
 

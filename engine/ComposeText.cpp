@@ -102,6 +102,8 @@ void CEngineView::AppendWordsFromText(const CString& text)
     // or a run of digits, each of its own group, that ReverseDigitRuns may
     // still turn round. Holding no more keeps it small for any text.
     std::vector<ScannedLetter> scanned;
+    // A word takes at least one code unit of the text: the array grows once.
+    m_words.Reserve(m_words.GetSize() + text.GetLength());
     const auto addLetter = [&](const ScannedLetter& letter) {
         if (!scanned.empty() && scanned.back().group != letter.group && !ContinuesDigitRun(scanned.back(), letter)) {
             ReverseDigitRuns(scanned);

@@ -5,6 +5,7 @@
 // elements are kept; an array made without one uses the default allocator.
 #include "platform/core/Exceptions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -46,11 +47,14 @@ public:
     }
     void RemoveAll() { m_items.clear(); }
     // Makes room for count elements without changing the size, so that
-    // adding up to count elements allocates nothing more.
+    // adding up to count elements allocates nothing more. Room that grows at
+    // least doubles, so that reserving a little more each time costs no
+    // more than adding one element at a time.
     void Reserve(int count)
     {
-        if (count > 0)
-            m_items.reserve(static_cast<std::size_t>(count));
+        const auto wanted = static_cast<std::size_t>(count > 0 ? count : 0);
+        if (wanted > m_items.capacity())
+            m_items.reserve(std::max(wanted, 2 * m_items.capacity()));
     }
 
     // Iteration for range-for; the indexed accessors stay the checked road.

@@ -1,6 +1,7 @@
 #include "glyphs/GlyphCatalogue.h"
 
 #include "glyphs/stems/GlyphStems.h"
+#include "platform/core/HugePages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,25 +66,28 @@ void GlyphCatalogue::LoadGlyphOutlines(const std::filesystem::path& currentDirec
     const std::streamoff size = in.tellg();
     if (size <= 0)
         return;
-    std::string text(static_cast<std::size_t>(size), '\0');
+    // Huge pages: a few faults for the whole text rather than one a page.
+    HugePageBuffer buffer(static_cast<std::size_t>(size));
+    char* text = buffer.Data();
+    const auto length = static_cast<std::size_t>(size);
     in.seekg(0);
-    if (!in.read(text.data(), size))
+    if (!in.read(text, size))
         return;
     // Each line, found by its LF, moves down over the line ends before it.
     std::size_t kept = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        const auto* lf = static_cast<const char*>(std::memchr(text.data() + start, '\n', text.size() - start));
-        const std::size_t end = lf != nullptr ? static_cast<std::size_t>(lf - text.data()) : text.size();
+    for (std::size_t start = 0; start < length;) {
+        const auto* lf = static_cast<const char*>(std::memchr(text + start, '\n', length - start));
+        const std::size_t end = lf != nullptr ? static_cast<std::size_t>(lf - text) : length;
         std::size_t lineEnd = end;
         if (lf != nullptr && end > start && text[end - 1] == '\r')
             --lineEnd;
         if (kept != start)
-            std::memmove(text.data() + kept, text.data() + start, lineEnd - start);
+            std::memmove(text + kept, text + start, lineEnd - start);
         kept += lineEnd - start;
         start = end + 1;
     }
-    text.resize(kept);
-    m_glyphOutlines = std::move(text);
+    m_outlineMemory = std::move(buffer);
+    m_outlineLength = kept;
 }
 
 void GlyphCatalogue::Load(const std::filesystem::path& currentDirectory)

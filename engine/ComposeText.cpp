@@ -63,10 +63,55 @@ void CEngineView::ComposeText(CString text)
     InvalidateView();
 }
 
+namespace {
+
+// Whether a digit run may continue from the last scanned letter to the next:
+// both digits, with nothing between them in the text.
+bool ContinuesDigitRun(const ScannedLetter& last, const ScannedLetter& next)
+{
+    return IsDigitCode(last.code) && IsDigitCode(next.code) && next.position == last.position + 1;
+}
+
+// Appends one word per run of one group number in scanned (group numbers
+// only grow along the scan), its letters made together, in one block.
+void AppendScannedWords(const std::vector<ScannedLetter>& scanned, CArray<Word*, Word*>& words)
+{
+    for (std::size_t start = 0; start < scanned.size();) {
+        std::size_t end = start;
+        while (end < scanned.size() && scanned[end].group == scanned[start].group)
+            ++end;
+        std::unique_ptr<Word> newWord(NewWord(static_cast<int>(end - start)));
+        Word* word = newWord.get();
+        words.Add(word);
+        newWord.release();
+        for (int i = 0; start < end; ++start, ++i) {
+            Letters* letter = word->m_letters[i];
+            letter->m_code = scanned[start].code;
+            letter->m_gap = scanned[start].gap;
+            letter->m_indexInWord = i;
+            letter->m_wordIndex = words.GetUpperBound();
+        }
+    }
+}
+
+} // namespace
+
 void CEngineView::AppendWordsFromText(const CString& text)
 {
+    // The letters scanned since the last word was made: at most one group,
+    // or a run of digits, each of its own group, that ReverseDigitRuns may
+    // still turn round. Holding no more keeps it small for any text.
     std::vector<ScannedLetter> scanned;
-    scanned.reserve(static_cast<std::size_t>(text.GetLength()));
+    // A word takes at least one code unit of the text: the array grows once.
+    m_words.Reserve(m_words.GetSize() + text.GetLength());
+    const auto addLetter = [&](const ScannedLetter& letter) {
+        if (!scanned.empty() && scanned.back().group != letter.group && !ContinuesDigitRun(scanned.back(), letter)) {
+            ReverseDigitRuns(scanned);
+            AppendScannedWords(scanned, m_words);
+            scanned.clear();
+        }
+        scanned.push_back(letter);
+    };
 
     int group = m_words.GetSize();
     bool groupClosed = false;
@@ -92,7 +137,7 @@ void CEngineView::AppendWordsFromText(const CString& text)
             ++group;
         }
         if (c != u' ' && c != u'\n') {
-            scanned.push_back({c, pendingGap, group, p});
+            addLetter({c, pendingGap, group, p});
             pendingGap = 0;
             groupClosed = false;
         }
@@ -105,25 +150,6 @@ void CEngineView::AppendWordsFromText(const CString& text)
             groupClosed = true;
         }
     }
-
     ReverseDigitRuns(scanned);
-
-    // Group numbers only grow along the scan, so each run of one number is a
-    // word; its letters are made together, in one block.
-    for (std::size_t start = 0; start < scanned.size();) {
-        std::size_t end = start;
-        while (end < scanned.size() && scanned[end].group == scanned[start].group)
-            ++end;
-        auto newWord = std::make_unique<Word>(static_cast<int>(end - start));
-        Word* word = newWord.get();
-        m_words.Add(word);
-        newWord.release();
-        for (int i = 0; start < end; ++start, ++i) {
-            Letters* letter = word->m_letters[i];
-            letter->m_code = scanned[start].code;
-            letter->m_gap = scanned[start].gap;
-            letter->m_indexInWord = i;
-            letter->m_wordIndex = m_words.GetUpperBound();
-        }
-    }
+    AppendScannedWords(scanned, m_words);
 }

@@ -36,7 +36,7 @@ bool CEngineView::EditWordAt(TextEntryPrompt& prompt)
 
 void CEngineView::ReenterWord(int word, const CString& text)
 {
-    const CArray<Letters*, Letters*>& letters = m_words[word]->m_letters;
+    const auto& letters = m_words[word]->m_letters;
     const int last = letters.GetUpperBound();
     float wordWidth = 0.0f;
     for (Letters* letter : letters) {

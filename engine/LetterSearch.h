@@ -10,7 +10,7 @@ template <class Pred>
 LetterRef FirstLetterWhere(const CArray<Word*, Word*>& words, Pred holds)
 {
     for (int w = 0; w < words.GetSize(); ++w) {
-        const CArray<Letters*, Letters*>& letters = words[w]->m_letters;
+        const auto& letters = words[w]->m_letters;
         for (int i = 0; i < letters.GetSize(); ++i) {
             if (holds(*letters[i]))
                 return {w, i};
@@ -31,7 +31,7 @@ LetterRef NearestHit(const CArray<Word*, Word*>& words, DocumentPoint p, BoxOf b
     int best = 5000;
     LetterRef found;
     for (int w = 0; w < words.GetSize(); ++w) {
-        const CArray<Letters*, Letters*>& letters = words[w]->m_letters;
+        const auto& letters = words[w]->m_letters;
         for (int i = 0; i < letters.GetSize(); ++i) {
             const std::optional<GlyphBox> box = boxOf(*letters[i]);
             if (!box || !box->StrictlyHolds(p))

@@ -17,7 +17,7 @@ std::vector<ExportedGlyph> ExportedGlyphs(const CArray<Word*, Word*>& words, Exp
 {
     std::vector<ExportedGlyph> glyphs;
     for (int w = 0; w < words.GetSize(); ++w) {
-        const CArray<Letters*, Letters*>& letters = words[w]->m_letters;
+        const auto& letters = words[w]->m_letters;
         for (int i = 0; i < letters.GetSize(); ++i) {
             const Letters& letter = *letters[i];
             if (!ExportsLetter(letter, scope))

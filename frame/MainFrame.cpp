@@ -125,9 +125,7 @@ void CMainFrame::LoadGlyphCatalogue()
     std::error_code error;
     const std::filesystem::path currentDirectory = std::filesystem::current_path(error);
     m_glyphDataFolder = currentDirectory;
-    m_glyphCatalogue.LoadGlyphImages(currentDirectory);
-    m_glyphCatalogue.FillGlyphNames();
-    m_glyphCatalogue.LoadGlyphOutlines(currentDirectory);
+    m_glyphCatalogue.Load(currentDirectory);
     SetPaletteImages(m_glyphCatalogue);
     if (const CWinAppEx* app = AfxGetApp()) {
         m_firstLaunchWidth = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), 1);

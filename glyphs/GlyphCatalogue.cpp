@@ -1,9 +1,12 @@
 #include "glyphs/GlyphCatalogue.h"
 
 #include "glyphs/stems/GlyphStems.h"
+#include "platform/core/HugePages.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <thread>
@@ -63,19 +66,39 @@ void GlyphCatalogue::LoadGlyphOutlines(const std::filesystem::path& currentDirec
     const std::streamoff size = in.tellg();
     if (size <= 0)
         return;
-    std::string text(static_cast<std::size_t>(size), '\0');
+    // Huge pages: a few faults for the whole text rather than one a page.
+    HugePageBuffer buffer(static_cast<std::size_t>(size));
+    char* text = buffer.Data();
+    const auto length = static_cast<std::size_t>(size);
     in.seekg(0);
-    if (!in.read(text.data(), size))
+    if (!in.read(text, size))
         return;
+    // Each line, found by its LF, moves down over the line ends before it.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            continue;
-        text[kept++] = c;
+    for (std::size_t start = 0; start < length;) {
+        const auto* lf = static_cast<const char*>(std::memchr(text + start, '\n', length - start));
+        const std::size_t end = lf != nullptr ? static_cast<std::size_t>(lf - text) : length;
+        std::size_t lineEnd = end;
+        if (lf != nullptr && end > start && text[end - 1] == '\r')
+            --lineEnd;
+        if (kept != start)
+            std::memmove(text + kept, text + start, lineEnd - start);
+        kept += lineEnd - start;
+        start = end + 1;
     }
-    text.resize(kept);
-    m_glyphOutlines = std::move(text);
+    m_outlineMemory = std::move(buffer);
+    m_outlineLength = kept;
+}
+
+void GlyphCatalogue::Load(const std::filesystem::path& currentDirectory)
+{
+    // The outline text is read on a thread of its own while the pictures
+    // are parsed; get() passes on anything it threw.
+    std::future<void> outlines =
+        std::async(std::launch::async, [this, &currentDirectory] { LoadGlyphOutlines(currentDirectory); });
+    LoadGlyphImages(currentDirectory);
+    FillGlyphNames();
+    outlines.get();
 }
 
 const CImage* GlyphCatalogue::GlyphImage(int glyphId) const

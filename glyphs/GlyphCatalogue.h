@@ -2,16 +2,22 @@
 // The glyph catalogue: each glyph's picture and quoted name, and the outline
 // text, loaded once from the "MetaFiles" folder and read-only after that. The
 // main frame owns the one catalogue; the views and the exports read it.
+#include "platform/core/HugePages.h"
 #include "platform/graphics/CImage.h"
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 class GlyphCatalogue {
 public:
     // The folder the glyph files are in, under the given current directory.
     static std::filesystem::path GlyphFolder(const std::filesystem::path& currentDirectory);
+
+    // LoadGlyphImages, FillGlyphNames and LoadGlyphOutlines in one, the
+    // outline text read while the pictures load: the load at start-up.
+    void Load(const std::filesystem::path& currentDirectory);
 
     // Loads every glyph's picture from <folder>/<stem>.emf. A missing or
     // damaged file gives its glyph an image with a failed status, silently;
@@ -35,11 +41,13 @@ public:
     const CImage* GlyphImage(int glyphId) const;
     // The glyph's quoted name, or an empty string for an id without a glyph.
     const std::string& GlyphName(int glyphId) const;
-    const std::string& GlyphOutlines() const { return m_glyphOutlines; }
+    // The outline text; it lives as long as the catalogue.
+    std::string_view GlyphOutlines() const { return {m_outlineMemory.Data(), m_outlineLength}; }
 
 private:
     std::filesystem::path m_folder;
     std::unordered_map<int, CImage> m_glyphImages;
     std::unordered_map<int, std::string> m_glyphNames;
-    std::string m_glyphOutlines;
+    HugePageBuffer m_outlineMemory;
+    std::size_t m_outlineLength = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // One placed glyph: a letter of a written word, or one palette item.
 // Public data read and written directly by the engine and the view. There is
-// no copy operation: copies are made member by member by CopyLetter (Word.h),
-// which every new member must join (a byte-by-byte test fails otherwise).
+// no copy operation: CopyLetter (Word.h) copies every member but the archive
+// mirror, as bytes; every new member must join the member list that
+// SameLetter walks in Word.cpp.
 // The file's item order is the list in LettersArchive.cpp, not this
 // declaration order.
 #include "model/GlyphIds.h"

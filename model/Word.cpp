@@ -1,12 +1,12 @@
 #include "model/Word.h"
 
-#include "model/WordArena.h"
-
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -15,23 +15,69 @@ std::size_t LetterBlockBytes(int letterCount)
     return sizeof(Letters) * static_cast<std::size_t>(letterCount);
 }
 
+// What a word object's memory starts with: where it came from, and how much,
+// for operator delete, which is told neither.
+struct alignas(16) ObjectHeader {
+    std::size_t bytes;
+    LetterStorage storage;
+};
+
+void* AllocateObject(std::size_t bytes, LetterStorage storage)
+{
+    const std::size_t total = sizeof(ObjectHeader) + bytes;
+    auto* header = static_cast<ObjectHeader*>(AllocateWordMemory(total, storage));
+    *header = {total, storage};
+    return header + 1;
+}
+
 } // namespace
 
-Word::Word(int letterCount, LetterStorage storage) : m_letterStorage(storage)
+void* Word::operator new(std::size_t bytes)
+{
+    return AllocateObject(bytes, LetterStorage::DefaultHeap);
+}
+
+void* Word::operator new(std::size_t bytes, LetterStorage storage)
+{
+    return AllocateObject(bytes, storage);
+}
+
+void Word::operator delete(void* memory) noexcept
+{
+    if (memory == nullptr)
+        return;
+    ObjectHeader* header = static_cast<ObjectHeader*>(memory) - 1;
+    FreeWordMemory(header, header->bytes, header->storage);
+}
+
+void Word::operator delete(void* memory, LetterStorage) noexcept
+{
+    operator delete(memory);
+}
+
+Word::Word(int letterCount, LetterStorage storage) : Word(letterCount, storage, nullptr) {}
+
+Word::Word(int letterCount, LetterStorage storage, const Word* source)
+    : m_letters(WordStorageAllocator<Letters*>(storage)), m_letterStorage(storage)
 {
     if (letterCount <= 0)
         return;
     m_letters.Reserve(letterCount);
-    const std::size_t bytes = LetterBlockBytes(letterCount);
-    m_letterBlock = static_cast<Letters*>(storage == LetterStorage::Arena ? WordArena::Allocate(bytes)
-                                                                          : ::operator new(bytes));
+    m_letterBlock = static_cast<Letters*>(AllocateWordMemory(LetterBlockBytes(letterCount), storage));
     m_letterBlockSize = letterCount;
-    // Value-initialised: each letter is zero-filled, padding included, before
-    // its constructor sets the member defaults. Copies assign members only,
-    // so the padding stays zero and SameLetter can compare the bytes whole.
-    // Neither step can throw once the block is there.
-    for (int i = 0; i < letterCount; ++i)
-        m_letters.Add(::new (static_cast<void*>(m_letterBlock + i)) Letters());
+    // A new letter is zero-filled, padding included, before its constructor
+    // sets the member defaults, as value-initialisation would; a copied one
+    // takes every byte CopyLetter copies, padding included. Either way its
+    // padding is the same as its source's, so SameLetter can compare the
+    // bytes whole. Nothing here can throw once the block is there.
+    if (source == nullptr)
+        std::memset(static_cast<void*>(m_letterBlock), 0, LetterBlockBytes(letterCount));
+    for (int i = 0; i < letterCount; ++i) {
+        Letters* letter = ::new (static_cast<void*>(m_letterBlock + i)) Letters;
+        if (source != nullptr)
+            CopyLetter(*source->m_letters[i], *letter);
+        m_letters.Add(letter);
+    }
 }
 
 Word::~Word()
@@ -41,12 +87,11 @@ Word::~Word()
             delete letter;
     if (m_letterBlock == nullptr)
         return;
+    // The block holds Letters objects and nothing derived: their destructor
+    // is called directly, without reading each letter.
     for (int i = 0; i < m_letterBlockSize; ++i)
-        m_letterBlock[i].~Letters();
-    if (m_letterStorage == LetterStorage::Arena)
-        WordArena::Free(m_letterBlock, LetterBlockBytes(m_letterBlockSize));
-    else
-        ::operator delete(m_letterBlock);
+        m_letterBlock[i].Letters::~Letters();
+    FreeWordMemory(m_letterBlock, LetterBlockBytes(m_letterBlockSize), m_letterStorage);
 }
 
 bool Word::InLetterBlock(const Letters* letter) const
@@ -59,8 +104,8 @@ bool Word::InLetterBlock(const Letters* letter) const
 namespace {
 
 // Every member that a copy of a letter carries, as the pair of that member in
-// a and in b: all but the archive mirror m_savedMetrics. The one list that
-// CopyLetter and SameLetter walk, so they cannot drift apart.
+// a and in b: all but the archive mirror m_savedMetrics. SameLetter walks it
+// when the bytes differ; CopyLetter copies the same members as bytes.
 template <typename A, typename B, typename Visit>
 void VisitCopiedMembers(A& a, B& b, Visit visit)
 {
@@ -113,6 +158,72 @@ void VisitCopiedMembers(A& a, B& b, Visit visit)
     visit(a.m_metrics.exitDy, b.m_metrics.exitDy);
 }
 
+// Where the bytes that a copy of a letter carries lie, padding included:
+// everything from the first member to the end of the object but the archive
+// mirror m_savedMetrics, in two runs.
+template <typename Byte>
+struct CopiedBytes {
+    Byte* head;
+    std::size_t headBytes;
+    Byte* tail;
+    std::size_t tailBytes;
+};
+
+template <typename L>
+auto CopiedBytesOf(L& letter)
+{
+    using Byte = std::conditional_t<std::is_const_v<L>, const unsigned char, unsigned char>;
+    Byte* first = reinterpret_cast<Byte*>(&letter.m_connectorForm);
+    Byte* mirror = reinterpret_cast<Byte*>(&letter.m_savedMetrics);
+    Byte* end = reinterpret_cast<Byte*>(&letter) + sizeof(Letters);
+    Byte* tail = mirror + sizeof(GlyphMetrics);
+    return CopiedBytes<Byte>{first, static_cast<std::size_t>(mirror - first), tail,
+                             static_cast<std::size_t>(end - tail)};
+}
+
+// A letter seen as 8-byte words, with the mask of the bytes a copy carries
+// (CopiedBytesOf): all but the table pointer and the archive mirror.
+constexpr std::size_t kLetterWords = sizeof(Letters) / sizeof(std::uint64_t);
+static_assert(sizeof(Letters) % sizeof(std::uint64_t) == 0);
+using LetterWordMask = std::array<std::uint64_t, kLetterWords>;
+
+LetterWordMask MakeCopiedBytesMask()
+{
+    const Letters letter;
+    std::array<unsigned char, sizeof(Letters)> bytes{};
+    const auto* object = reinterpret_cast<const unsigned char*>(&letter);
+    const auto copied = CopiedBytesOf(letter);
+    std::memset(bytes.data() + (copied.head - object), 0xFF, copied.headBytes);
+    std::memset(bytes.data() + (copied.tail - object), 0xFF, copied.tailBytes);
+    LetterWordMask mask{};
+    std::memcpy(mask.data(), bytes.data(), sizeof(Letters));
+    return mask;
+}
+
+const LetterWordMask& CopiedBytesMask()
+{
+    static const LetterWordMask mask = MakeCopiedBytesMask();
+    return mask;
+}
+
+// Whether every byte a copy carries is equal in a and b, padding included:
+// a fixed-length comparison the compiler unrolls, with no call per letter.
+// mask must be CopiedBytesMask().
+inline bool SameCopiedBytes(const Letters& a, const Letters& b, const LetterWordMask& mask)
+{
+    const auto* aBytes = reinterpret_cast<const unsigned char*>(&a);
+    const auto* bBytes = reinterpret_cast<const unsigned char*>(&b);
+    std::uint64_t differ = 0;
+    for (std::size_t i = 0; i < kLetterWords; ++i) {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, aBytes + i * sizeof(x), sizeof(x));
+        std::memcpy(&y, bBytes + i * sizeof(y), sizeof(y));
+        differ |= (x ^ y) & mask[i];
+    }
+    return differ == 0;
+}
+
 bool SameBits(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -128,22 +239,17 @@ bool SameBits(T a, T b)
 
 void CopyLetter(const Letters& source, Letters& target)
 {
-    VisitCopiedMembers(target, source, [](auto& to, const auto& from) { to = from; });
+    const auto from = CopiedBytesOf(source);
+    const auto to = CopiedBytesOf(target);
+    std::memcpy(to.head, from.head, from.headBytes);
+    std::memcpy(to.tail, from.tail, from.tailBytes);
 }
 
 bool SameLetter(const Letters& a, const Letters& b)
 {
-    // Equal bytes, padding included, from the first member to the end of
-    // the object but for the archive mirror, mean equal members: the common
-    // case, for letters made in a word's block.
-    const auto* aFirst = reinterpret_cast<const unsigned char*>(&a.m_connectorForm);
-    const auto* bFirst = reinterpret_cast<const unsigned char*>(&b.m_connectorForm);
-    const auto* aMirror = reinterpret_cast<const unsigned char*>(&a.m_savedMetrics);
-    const auto* aEnd = reinterpret_cast<const unsigned char*>(&a) + sizeof(Letters);
-    const std::size_t before = static_cast<std::size_t>(aMirror - aFirst);
-    const std::size_t after = static_cast<std::size_t>(aEnd - aMirror) - sizeof(GlyphMetrics);
-    if (std::memcmp(aFirst, bFirst, before) == 0
-        && std::memcmp(aMirror + sizeof(GlyphMetrics), bFirst + before + sizeof(GlyphMetrics), after) == 0)
+    // Equal bytes mean equal members: the common case, for letters made in
+    // a word's block or copied.
+    if (SameCopiedBytes(a, b, CopiedBytesMask()))
         return true;
     // Unequal bytes may be unequal padding only (letters made one by one).
     bool same = true;
@@ -155,19 +261,24 @@ bool SameWord(const Word& a, const Word& b)
 {
     if (a.m_letters.GetSize() != b.m_letters.GetSize())
         return false;
+    const LetterWordMask& mask = CopiedBytesMask();
     auto other = b.m_letters.begin();
-    for (const Letters* letter : a.m_letters)
-        if (!SameLetter(*letter, **other++))
+    for (const Letters* letter : a.m_letters) {
+        const Letters& otherLetter = **other++;
+        if (!SameCopiedBytes(*letter, otherLetter, mask) && !SameLetter(*letter, otherLetter))
             return false;
+    }
     return true;
+}
+
+Word* NewWord(int letterCount, LetterStorage storage)
+{
+    return new (storage) Word(letterCount, storage);
 }
 
 Word* CopyWord(const Word& source, LetterStorage storage)
 {
-    auto copy = std::make_unique<Word>(source.m_letters.GetSize(), storage);
-    for (int i = 0; i < source.m_letters.GetSize(); ++i)
-        CopyLetter(*source.m_letters[i], *copy->m_letters[i]);
-    return copy.release();
+    return new (storage) Word(source.m_letters.GetSize(), storage, &source);
 }
 
 void DestroyWords(CArray<Word*, Word*>& words)

@@ -3,27 +3,26 @@
 // letters; letters are only ever appended, never removed or reordered, so
 // indexes stay valid for the life of the word.
 #include "model/Letters.h"
+#include "model/WordStorage.h"
 #include "platform/core/CArray.h"
 
 #include <cstddef>
 
-// Where a word made by Word(int) keeps its block of letters.
-enum class LetterStorage {
-    // The word arena (WordArena.h): for words made by the thousand, as
-    // composition and undo snapshots make them, whose chunks empty together.
-    Arena,
-    // One allocation of the default allocator: for words made a few at a
-    // time and kept for as long as the view likes (undo and redo hand them
-    // to the view), so that one of them never holds a whole arena chunk.
-    DefaultHeap,
-};
-
 class Word : public CObject {
 public:
     Word() = default;
-    // A word of letterCount default letters, all made in one block.
+    // A word of letterCount default letters, made in one block from
+    // storage; the array of their pointers comes from storage too.
     explicit Word(int letterCount, LetterStorage storage = LetterStorage::Arena);
     ~Word() override;
+
+    // `new Word` makes the object on the default allocator, and
+    // `new (storage) Word(...)` in storage; delete frees either.
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, LetterStorage storage);
+    static void operator delete(void* memory) noexcept;
+    // Frees the object of a constructor that threw.
+    static void operator delete(void* memory, LetterStorage storage) noexcept;
 
     // Stores or loads the word record: the letter count, then each letter's
     // record. Loading appends the letters it reads (WordArchive.cpp).
@@ -32,7 +31,7 @@ public:
     // A letter appended with m_letters.Add(new Letters) becomes the word's
     // own: the word deletes it. A letter belongs to the word that made or
     // received it and is never moved to another word.
-    CArray<Letters*, Letters*> m_letters;
+    CArray<Letters*, Letters*, WordStorageAllocator<Letters*>> m_letters;
     // The count as last stored or loaded; not carried by copies.
     int32_t m_letterCount = 0;
 
@@ -40,12 +39,17 @@ private:
     friend Word* HoldWord(Word* word);
     friend void ReleaseWord(Word* word);
 
+    // A copy of source (CopyWord) when source is not null, letterCount
+    // being its letter count.
+    Word(int letterCount, LetterStorage storage, const Word* source);
+    friend Word* CopyWord(const Word& source, LetterStorage storage);
+
     bool InLetterBlock(const Letters* letter) const;
 
     // The letters made by Word(int), in one block.
     Letters* m_letterBlock = nullptr;
     int m_letterBlockSize = 0;
-    LetterStorage m_letterStorage = LetterStorage::Arena;
+    LetterStorage m_letterStorage = LetterStorage::DefaultHeap; // as m_letters' allocator
     // Holders of a word shared between undo records (HoldWord). A word that
     // is never shared has one: whoever made it.
     int m_holders = 1;
@@ -56,7 +60,8 @@ constexpr std::size_t LetterRecordBytes = 126;
 // Bytes of the word's record in a file: its letter count, then the letters.
 std::size_t StoredWordBytes(const Word& word);
 
-// Copies every member of source into target except m_savedMetrics.
+// Copies every member of source into target except m_savedMetrics, with
+// the padding between them.
 void CopyLetter(const Letters& source, Letters& target);
 
 // Whether the two letters hold the same bits in every member that CopyLetter
@@ -65,6 +70,10 @@ void CopyLetter(const Letters& source, Letters& target);
 bool SameLetter(const Letters& a, const Letters& b);
 // SameLetter for every letter, in order, and the same number of letters.
 bool SameWord(const Word& a, const Word& b);
+
+// A word of letterCount default letters whose object, letter pointers and
+// letters all come from storage. The caller owns it.
+Word* NewWord(int letterCount, LetterStorage storage = LetterStorage::Arena);
 
 // The one deep copy of a word used everywhere (undo records, clipboard,
 // loaded words). The caller owns the result; it shares nothing with source.

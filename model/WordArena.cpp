@@ -1,6 +1,6 @@
 #include "model/WordArena.h"
 
-#include <sys/mman.h>
+#include "platform/core/HugePages.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KV_ASAN 1
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+constexpr std::size_t kChunkBytes = kHugePageBytes;
 constexpr std::size_t kAlignment = 16;
 // Blocks larger than this come from the default allocator, so that one huge
 // word cannot waste most of a chunk.
@@ -46,6 +46,7 @@ std::size_t SizeClass(std::size_t roundedBytes)
 std::mutex g_mutex;
 Chunk* g_current = nullptr; // the chunk new blocks come from; guarded by g_mutex
 std::atomic<std::size_t> g_chunks{0};
+std::atomic<WordArena::AllocationGate> g_gate{nullptr};
 
 // Under the address sanitizer, memory the arena has not handed out (or has
 // taken back) is poisoned, so that a stray access to a freed letter is
@@ -73,17 +74,7 @@ std::size_t RoundUp(std::size_t bytes)
 // huge page and Free finds its head by masking the address.
 Chunk* MapChunk()
 {
-    void* mapped = mmap(nullptr, 2 * kChunkBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + kChunkBytes - 1) & ~(kChunkBytes - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    if (const std::uintptr_t end = start + 2 * kChunkBytes; end > aligned + kChunkBytes)
-        munmap(reinterpret_cast<void*>(aligned + kChunkBytes), end - (aligned + kChunkBytes));
-    void* chunk = reinterpret_cast<void*>(aligned);
-    madvise(chunk, kChunkBytes, MADV_HUGEPAGE); // advice only: small pages serve as well
+    void* chunk = MapHugePages(kChunkBytes);
     ++g_chunks;
     Poison(static_cast<unsigned char*>(chunk) + sizeof(Chunk), kChunkBytes - sizeof(Chunk));
     return new (chunk) Chunk;
@@ -93,7 +84,7 @@ void UnmapChunk(Chunk* chunk)
 {
     chunk->~Chunk();
     Unpoison(chunk, kChunkBytes);
-    munmap(chunk, kChunkBytes);
+    UnmapHugePages(chunk, kChunkBytes);
     --g_chunks;
 }
 
@@ -103,6 +94,8 @@ namespace WordArena {
 
 void* Allocate(std::size_t bytes)
 {
+    if (const AllocationGate gate = g_gate.load(std::memory_order_relaxed); gate != nullptr && !gate())
+        throw std::bad_alloc();
     bytes = RoundUp(bytes == 0 ? 1 : bytes);
     if (bytes > kLargestArenaBlock)
         return ::operator new(bytes);
@@ -159,6 +152,11 @@ void Free(void* memory, std::size_t bytes) noexcept
 std::size_t BytesHeld()
 {
     return g_chunks * kChunkBytes;
+}
+
+void SetAllocationGate(AllocationGate gate)
+{
+    g_gate.store(gate, std::memory_order_relaxed);
 }
 
 void ReleaseUnused()

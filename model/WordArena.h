@@ -22,4 +22,9 @@ std::size_t BytesHeld();
 // block, as malloc_trim does for the default allocator.
 void ReleaseUnused();
 
+// For out-of-memory tests: while a gate is set, Allocate asks it first and
+// throws std::bad_alloc when it answers false. Null removes it.
+using AllocationGate = bool (*)();
+void SetAllocationGate(AllocationGate gate);
+
 } // namespace WordArena

@@ -23,9 +23,7 @@ void LoadCatalogue(benchmark::State& state)
 {
     for (auto _ : state) {
         GlyphCatalogue catalogue;
-        catalogue.LoadGlyphImages(kCurrentDirectory);
-        catalogue.FillGlyphNames();
-        catalogue.LoadGlyphOutlines(kCurrentDirectory);
+        catalogue.Load(kCurrentDirectory);
         benchmark::DoNotOptimize(catalogue);
     }
 }

@@ -1,15 +1,21 @@
 #pragma once
 // The framework's typed array: a growable array whose indexed access is
 // bounds-tested. Any index below 0 or not below the count throws
-// CInvalidArgException before anything is changed.
+// CInvalidArgException before anything is changed. ALLOCATOR is where the
+// elements are kept; an array made without one uses the default allocator.
 #include "platform/core/Exceptions.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
-template <typename TYPE, typename ARG_TYPE = const TYPE&>
+template <typename TYPE, typename ARG_TYPE = const TYPE&, typename ALLOCATOR = std::allocator<TYPE>>
 class CArray {
 public:
+    CArray() = default;
+    explicit CArray(const ALLOCATOR& allocator) : m_items(allocator) {}
+
     int GetSize() const { return static_cast<int>(m_items.size()); }
     int GetCount() const { return GetSize(); }
     bool IsEmpty() const { return m_items.empty(); }
@@ -41,11 +47,14 @@ public:
     }
     void RemoveAll() { m_items.clear(); }
     // Makes room for count elements without changing the size, so that
-    // adding up to count elements allocates nothing more.
+    // adding up to count elements allocates nothing more. Room that grows at
+    // least doubles, so that reserving a little more each time costs no
+    // more than adding one element at a time.
     void Reserve(int count)
     {
-        if (count > 0)
-            m_items.reserve(static_cast<std::size_t>(count));
+        const auto wanted = static_cast<std::size_t>(count > 0 ? count : 0);
+        if (wanted > m_items.capacity())
+            m_items.reserve(std::max(wanted, 2 * m_items.capacity()));
     }
 
     // Iteration for range-for; the indexed accessors stay the checked road.
@@ -62,5 +71,5 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    std::vector<TYPE> m_items;
+    std::vector<TYPE, ALLOCATOR> m_items;
 };

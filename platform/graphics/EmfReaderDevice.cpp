@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,6 +37,19 @@ constexpr std::uint32_t kStockObject = 0x80000000u;
 // Past this many device pixels a coordinate or width is garbage: it would
 // only overflow the rasteriser's fixed-point arithmetic.
 constexpr double kMaxDeviceValue = 1e7;
+
+// Makes room in path for `more` elements. The capacity grows by at least a
+// quarter, so that a path built from many small records grows in a few
+// steps, and by little more than it needs, as a glyph's paths stay loaded
+// for the life of the program.
+void ReserveElements(QPainterPath& path, std::size_t more)
+{
+    const std::size_t needed = static_cast<std::size_t>(path.elementCount()) + more;
+    const auto capacity = static_cast<std::size_t>(path.capacity());
+    if (needed > capacity && needed <= static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        path.reserve(static_cast<int>(
+            std::min<std::size_t>(std::max(needed, capacity + capacity / 4), std::numeric_limits<int>::max())));
+}
 
 QColor ColorFromRef(std::uint32_t colorRef)
 {
@@ -339,6 +353,8 @@ void EmfPlaybackDevice::PolylineTo(std::span<const QPointF> points)
         StartFigureIfNeeded();
     else
         local.moveTo(m_state.position);
+    // In a path bracket, with room for the figure's closing line.
+    ReserveElements(target, points.size() + (m_inPathBracket ? 1 : 0));
     for (const QPointF& point : points)
         target.lineTo(ToDevice(point));
     m_state.position = target.currentPosition();
@@ -356,6 +372,7 @@ void EmfPlaybackDevice::PolyBezierTo(std::span<const QPointF> points)
         StartFigureIfNeeded();
     else
         local.moveTo(m_state.position);
+    ReserveElements(target, points.size() + (m_inPathBracket ? 1 : 0));
     for (std::size_t i = 0; i < points.size(); i += 3)
         target.cubicTo(ToDevice(points[i]), ToDevice(points[i + 1]), ToDevice(points[i + 2]));
     m_state.position = target.currentPosition();
@@ -368,6 +385,7 @@ void EmfPlaybackDevice::PolyBezier(std::span<const QPointF> points)
     if (points.empty() || points.size() % 3 != 1)
         return;
     QPainterPath figure(ToDevice(points[0]));
+    ReserveElements(figure, points.size());
     for (std::size_t i = 1; i < points.size(); i += 3)
         figure.cubicTo(ToDevice(points[i]), ToDevice(points[i + 1]), ToDevice(points[i + 2]));
     Emit(figure, false, true);
@@ -377,6 +395,8 @@ QPainterPath EmfPlaybackDevice::Figures(std::span<const QPointF> points,
                                         std::span<const std::uint32_t> counts, bool closed) const
 {
     QPainterPath figures;
+    // Every point, and one closing element for each figure.
+    ReserveElements(figures, points.size() + (closed ? counts.size() : 0));
     std::size_t start = 0;
     for (const std::uint32_t count : counts) {
         for (std::size_t i = 0; i < count; ++i) {

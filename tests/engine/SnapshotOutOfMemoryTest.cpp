@@ -1,8 +1,10 @@
 // Running out of memory in the middle of a snapshot, an undo or a redo must
 // leave the words and both stacks as they were. The test program's global
-// operator new fails the n-th allocation on request; it is off otherwise.
-// Sanitizer builds own operator new themselves, so there the test is skipped.
+// operator new and the word arena's gate count allocations together and fail
+// the n-th on request; they are off otherwise. Sanitizer builds own operator
+// new themselves, so there the test is skipped.
 #include "DocumentFakeView.h"
+#include "model/WordArena.h"
 #include "tests/model/DocumentTestSupport.h"
 
 #include <cstdlib>
@@ -22,17 +24,34 @@
 
 namespace {
 long g_allocationsBeforeFailure = -1; // -1: never fail
+
+// Counts one allocation; false for the one that is to fail.
+bool NextAllocationSucceeds()
+{
+    if (g_allocationsBeforeFailure == 0) {
+        g_allocationsBeforeFailure = -1;
+        return false;
+    }
+    if (g_allocationsBeforeFailure > 0)
+        --g_allocationsBeforeFailure;
+    return true;
+}
+
+int g_arenaFailures = 0;
+
+bool NextArenaAllocationSucceeds()
+{
+    const bool succeeds = NextAllocationSucceeds();
+    g_arenaFailures += succeeds ? 0 : 1;
+    return succeeds;
+}
 } // namespace
 
 #if KV_OWN_OPERATOR_NEW
 void* operator new(std::size_t size)
 {
-    if (g_allocationsBeforeFailure == 0) {
-        g_allocationsBeforeFailure = -1;
+    if (!NextAllocationSucceeds())
         throw std::bad_alloc();
-    }
-    if (g_allocationsBeforeFailure > 0)
-        --g_allocationsBeforeFailure;
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
@@ -62,6 +81,7 @@ ViewState StateOf(const CEngineView& view)
 // failures were tried.
 int FailEachAllocationOf(CEngineView& view, const std::function<void()>& action)
 {
+    WordArena::SetAllocationGate(&NextArenaAllocationSucceeds);
     for (int failAt = 0;; ++failAt) {
         const ViewState before = StateOf(view);
         g_allocationsBeforeFailure = failAt;
@@ -72,8 +92,10 @@ int FailEachAllocationOf(CEngineView& view, const std::function<void()>& action)
             failed = true;
         }
         g_allocationsBeforeFailure = -1;
-        if (!failed)
+        if (!failed) {
+            WordArena::SetAllocationGate(nullptr);
             return failAt;
+        }
         EXPECT_EQ(StateOf(view), before) << "allocation " << failAt;
     }
 }
@@ -96,6 +118,7 @@ TEST(SnapshotOutOfMemory, StacksAndWordsStayAsTheyWere)
         word->m_letters[0]->m_x += 0.5f;
 
     EXPECT_GT(FailEachAllocationOf(view, [&] { view.PushUndoSnapshot(); }), 5);
+    EXPECT_GT(g_arenaFailures, 0) << "the snapshot's words come from the arena";
     EXPECT_GT(FailEachAllocationOf(view, [&] { view.OnUndo(); }), 5);
     EXPECT_GT(FailEachAllocationOf(view, [&] { view.OnRedo(); }), 5);
     EXPECT_EQ(LetterXs(view.m_words), LetterXs(view.m_undoStack[view.m_undoStack.GetUpperBound()]->m_words));

@@ -197,4 +197,33 @@ TEST(GlyphCatalogueBuildFolder, EveryGlyphLoadsAndDraws)
     EXPECT_NE(catalogue.GlyphOutlines().find("\"aain01"), std::string::npos);
 }
 
+// The start-up load, with the outline text read beside the pictures, gives
+// what the three steps give one after another.
+TEST(GlyphCatalogueBuildFolder, LoadGivesWhatTheStepsGive)
+{
+    const fs::path currentDirectory = fs::path(KV_METAFILES_DIR).parent_path();
+    GlyphCatalogue stepByStep;
+    stepByStep.LoadGlyphImages(currentDirectory);
+    stepByStep.FillGlyphNames();
+    stepByStep.LoadGlyphOutlines(currentDirectory);
+    GlyphCatalogue atOnce;
+    atOnce.Load(currentDirectory);
+
+    EXPECT_EQ(atOnce.Folder(), stepByStep.Folder());
+    EXPECT_EQ(atOnce.LoadedImageCount(), stepByStep.LoadedImageCount());
+    EXPECT_EQ(atOnce.GlyphOutlines(), stepByStep.GlyphOutlines());
+    for (const GlyphStemEntry& glyph : AllGlyphStems()) {
+        EXPECT_EQ(atOnce.GlyphName(glyph.id), stepByStep.GlyphName(glyph.id));
+        const EmfDrawing* a = atOnce.GlyphImage(glyph.id)->Drawing();
+        const EmfDrawing* b = stepByStep.GlyphImage(glyph.id)->Drawing();
+        ASSERT_EQ(a != nullptr, b != nullptr) << glyph.stem;
+        if (a != nullptr) {
+            EXPECT_EQ(a->frame, b->frame) << glyph.stem;
+            ASSERT_EQ(a->shapes.size(), b->shapes.size()) << glyph.stem;
+            for (std::size_t k = 0; k < a->shapes.size(); ++k)
+                EXPECT_EQ(a->shapes[k].path, b->shapes[k].path) << glyph.stem;
+        }
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -78,6 +79,49 @@ TEST(WordArena, WordsOfEitherStorageHoldDefaultLettersAndCopyAlike)
         EXPECT_EQ(copy->m_letters[1]->m_x, 4.5f);
         EXPECT_EQ(copy->m_letters[2]->m_glyph, GlyphIdNone);
     }
+}
+
+int g_arenaRequests = 0;
+int g_arenaGrants = -1; // how many requests the arena grants; -1: all
+
+bool CountArenaRequest()
+{
+    ++g_arenaRequests;
+    return g_arenaGrants < 0 || g_arenaRequests <= g_arenaGrants;
+}
+
+// A word's object, its letter pointers (as they grow, too) and its letters
+// come from its storage, and only from there; a word the arena refuses
+// leaves nothing behind (the sanitizer build reports a leak).
+TEST(WordArena, AWordTakesAllItsMemoryFromItsStorage)
+{
+    WordArena::SetAllocationGate(&CountArenaRequest);
+    g_arenaRequests = 0;
+    {
+        const std::unique_ptr<Word> onHeap(NewWord(3, LetterStorage::DefaultHeap));
+        onHeap->m_letters.Add(new Letters);
+        const std::unique_ptr<Word> heapCopy(CopyWord(*onHeap, LetterStorage::DefaultHeap));
+        const std::unique_ptr<Word> madeByNew(new Word(2, LetterStorage::DefaultHeap));
+        EXPECT_TRUE(SameWord(*onHeap, *heapCopy));
+    }
+    EXPECT_EQ(g_arenaRequests, 0);
+
+    {
+        const std::unique_ptr<Word> inArena(NewWord(3));
+        EXPECT_EQ(g_arenaRequests, 3) << "the object, the letter pointers and the letters";
+        inArena->m_letters.Add(new Letters); // the pointers grow in the arena
+        EXPECT_EQ(g_arenaRequests, 4);
+        const std::unique_ptr<Word> arenaCopy(CopyWord(*inArena));
+        EXPECT_EQ(g_arenaRequests, 7);
+        EXPECT_TRUE(SameWord(*inArena, *arenaCopy));
+    }
+
+    for (g_arenaGrants = 0; g_arenaGrants < 3; ++g_arenaGrants) {
+        g_arenaRequests = 0;
+        EXPECT_THROW(delete NewWord(3), std::bad_alloc) << "refused after " << g_arenaGrants;
+    }
+    g_arenaGrants = -1;
+    WordArena::SetAllocationGate(nullptr);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -43,3 +43,21 @@ TEST(CArray, InsertAndRemoveKeepOrder)
     EXPECT_EQ(array[1], 3);
     EXPECT_EQ(array[2], 4);
 }
+
+// Room reserved a little beyond the size, again and again, as typing one word
+// after another does, must not move the elements every time: each growth at
+// least doubles the room.
+TEST(CArray, ReservingALittleMoreEachTimeMovesTheElementsRarely)
+{
+    CArray<int, int> array;
+    array.Reserve(1000);
+    int moves = 0;
+    for (int i = 0; i < 4000; ++i) {
+        array.Add(i);
+        const int* first = &array[0];
+        array.Reserve(array.GetSize() + 4);
+        moves += &array[0] != first;
+    }
+    EXPECT_LE(moves, 3); // 1000 -> 2000 -> 4000 -> 8000
+    EXPECT_EQ(array[3999], 3999);
+}

@@ -29,9 +29,7 @@ const GlyphCatalogue& Catalogue()
     static const GlyphCatalogue* catalogue = [] {
         auto* c = new GlyphCatalogue;
         const std::filesystem::path folder = KV_METAFILES_DIR;
-        c->LoadGlyphImages(folder.parent_path());
-        c->FillGlyphNames();
-        c->LoadGlyphOutlines(folder.parent_path());
+        c->Load(folder.parent_path());
         return c;
     }();
     return *catalogue;

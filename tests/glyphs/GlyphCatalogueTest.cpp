@@ -146,9 +146,7 @@ TEST_F(GlyphCatalogueFolder, OutlineTextDropsLineEnds)
 TEST_F(GlyphCatalogueFolder, WithoutMetaFilesEveryImageFailsAndTheRestLoads)
 {
     GlyphCatalogue catalogue;
-    catalogue.LoadGlyphImages(m_currentDirectory);
-    catalogue.FillGlyphNames();
-    catalogue.LoadGlyphOutlines(m_currentDirectory);
+    catalogue.Load(m_currentDirectory);
 
     EXPECT_TRUE(catalogue.HasImages()); // so loading is not tried again
     for (const GlyphStemEntry& glyph : AllGlyphStems())

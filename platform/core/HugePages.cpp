@@ -7,7 +7,8 @@
 
 void* MapHugePages(std::size_t bytes)
 {
-    // Twice the size mapped, then the ends outside the aligned part given back.
+    // One huge page more than asked is mapped, and the ends outside the
+    // aligned part are given back.
     void* mapped = mmap(nullptr, bytes + kHugePageBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();

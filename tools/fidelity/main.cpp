@@ -5,7 +5,7 @@
 // Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
 //                    [--min-median X] [--floor X] [--designed-floor X] [--max-dot UNITS]
-//                    [--allow TEXT]...
+//                    [--allow TEXT]... [--every-form LETTERS]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink; a gaf's bar, which the font draws as part of the letter, from the ink
@@ -15,10 +15,15 @@
 // (as typed, UTF-8) that may fall below --floor; --designed-floor is the
 // floor of the words that hold no given row (needs --given). Words with a
 // character the font lacks (Latin digits and signs) are left out.
+// --every-form names letters (UTF-8, spaces ignored) that the corpus must show
+// in every form they take: a joining letter isolated, initial, medial and
+// final; a letter that ends its group isolated and final; any other alone. It
+// exits 1 and names each form that no word shows.
 #include "FontWords.h"
 #include "InkGrid.h"
 
 #include "engine/EngineView.h"
+#include "engine/TextScan.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "tools/outlinepath/OutlinePath.h"
 
@@ -87,6 +92,7 @@ struct Options {
     std::string font, outlines, corpus, given, table, sheet;
     double minMedian = -1, floor = -1, designedFloor = -1, maxDot = -1;
     std::set<std::u16string> allowed;
+    std::u16string everyForm;
 };
 
 struct DotResult {
@@ -106,6 +112,7 @@ struct WordResult {
     double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
     double collision = 0;   // ink shared with the next word, share of the smaller
     std::set<int> givenRows; // glyphs of the word and its marks whose rows are given
+    std::vector<int> glyphs; // the letters' glyphs, right to left
     QPainterPath ours = WordInk(), font; // aligned, for the sheet
 };
 
@@ -161,12 +168,14 @@ std::optional<QPointF> FontGafBar(const FontWords& font, const std::u16string& t
     return Centroid(bar) - kafInk.boundingRect().center();
 }
 
-// Moves `font` onto `ours` (centroids first, then the best cell shift) and
-// returns the intersection over union.
+// Moves `font` onto `ours` (centroids first, then the best cell shift within
+// ten cells) and returns the intersection over union. A misplaced mark moves a
+// word's centroid by up to a hundred units, so a narrower search can miss the
+// best alignment of the letters.
 double AlignedOverlap(const QPainterPath& ours, QPainterPath& font)
 {
     font.translate(Centroid(ours) - Centroid(font));
-    constexpr int kSearch = 3;
+    constexpr int kSearch = 10;
     const QRectF area = ours.boundingRect().united(font.boundingRect()).adjusted(
         -kSearch * kCell, -kSearch * kCell, kSearch * kCell, kSearch * kCell);
     InkGrid a(area, kCell), b(area, kCell);
@@ -240,6 +249,7 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
         r.word = w;
         for (const Letters* l : word.m_letters) {
             r.text += static_cast<char16_t>(l->m_code);
+            r.glyphs.push_back(l->m_glyph);
             for (const int glyph : {l->m_glyph, l->m_hasMark ? l->m_markGlyph : GlyphIdNone})
                 if (given.count(glyph))
                     r.givenRows.insert(glyph);
@@ -347,6 +357,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
         else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
+        else if (key == "--every-form") o.everyForm = QString::fromUtf8(value).remove(' ').toStdU16String();
         else throw std::runtime_error("unknown option " + key);
     }
     if (o.font.empty() || o.outlines.empty() || o.corpus.empty())
@@ -375,6 +386,35 @@ std::set<int> GivenRows(const std::string& path)
         if (!line.empty() && line[0] != '#')
             ids.insert(std::atoi(line.c_str()));
     return ids;
+}
+
+enum LetterForm { FormIsolated, FormInitial, FormMedial, FormFinal };
+
+// The forms of `letters` that no word of `all` shows, as "letter form" lines.
+std::vector<std::string> MissingForms(const std::vector<WordResult>& all, const std::u16string& letters)
+{
+    std::set<std::pair<char16_t, LetterForm>> seen;
+    for (const WordResult& r : all)
+        for (std::size_t i = 0; i < r.text.size(); ++i) {
+            const LetterForm form = r.text.size() == 1 ? FormIsolated
+                                    : i == 0           ? FormInitial
+                                    : i + 1 == r.text.size() ? FormFinal
+                                                             : FormMedial;
+            seen.insert({r.text[i], form});
+        }
+    static const char* const kNames[] = {"isolated", "initial", "medial", "final"};
+    std::vector<std::string> missing;
+    for (const char16_t letter : letters) {
+        std::vector<LetterForm> forms{FormIsolated};
+        if (ClassifyForScan(letter) == ScanClass::Joining)
+            forms = {FormIsolated, FormInitial, FormMedial, FormFinal};
+        else if (ClassifyForScan(letter) == ScanClass::NonJoining)
+            forms = {FormIsolated, FormFinal};
+        for (const LetterForm form : forms)
+            if (!seen.count({letter, form}))
+                missing.push_back(Utf8(std::u16string(1, letter)) + " " + kNames[form]);
+    }
+    return missing;
 }
 
 int Run(const Options& o)
@@ -426,7 +466,7 @@ int Run(const Options& o)
         std::istringstream s(summary.str());
         for (std::string line; std::getline(s, line);)
             table << "# " << line << "\n";
-        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\tgiven rows\n";
+        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\tgiven rows\tglyphs\tmarks (letter glyph, code, distance)\n";
         for (const WordResult& r : all) {
             double dot = 0;
             for (const DotResult& d : r.dots)
@@ -435,6 +475,14 @@ int Run(const Options& o)
                   << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << '\t';
             for (const int glyph : r.givenRows)
                 table << (glyph == *r.givenRows.begin() ? "" : " ") << glyph;
+            table << '\t';
+            for (const int glyph : r.glyphs)
+                table << (&glyph == &r.glyphs.front() ? "" : " ") << glyph;
+            table << '\t';
+            for (const DotResult& d : r.dots)
+                table << (&d == &r.dots.front() ? "" : " ") << d.glyph << ":U+" << std::hex << std::uppercase
+                      << static_cast<int>(d.code) << std::dec << std::nouppercase << ':' << std::lround(d.distance)
+                      << (d.given ? "g" : "");
             table << "\n";
         }
     }
@@ -467,6 +515,10 @@ int Run(const Options& o)
                             r.word, Utf8(r.text).c_str(), d.code, d.glyph, d.distance);
                 ok = false;
             }
+    for (const std::string& form : MissingForms(all, o.everyForm)) {
+        std::printf("FAIL: no word of the corpus shows %s\n", form.c_str());
+        ok = false;
+    }
     return ok ? 0 : 1;
 }
 

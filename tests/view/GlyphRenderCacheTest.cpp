@@ -13,9 +13,10 @@
 
 namespace {
 
-const CImage& Dot()
+// A glyph whose ink stays within its box and crosses its middle.
+const CImage& Plus()
 {
-    static const CImage image(std::filesystem::path(KV_METAFILES_DIR) / "z_dot_01.emf");
+    static const CImage image(std::filesystem::path(KV_METAFILES_DIR) / "z_add.emf");
     return image;
 }
 
@@ -25,31 +26,31 @@ constexpr std::size_t kSmall = 10 * 10 * 4; // bytes of a 10 × 10 picture
 
 TEST(GlyphRenderCacheTest, DrawsOncePerGlyphAndSize)
 {
-    ASSERT_EQ(Dot().GetLastStatus(), ImageStatus::Ok);
+    ASSERT_EQ(Plus().GetLastStatus(), ImageStatus::Ok);
     GlyphRenderCache cache;
-    const QImage& first = cache.Rendered(1793, Dot(), 10, 10).picture;
+    const QImage& first = cache.Rendered(1793, Plus(), 10, 10).picture;
     const qint64 key = first.cacheKey();
     EXPECT_EQ(first.size(), QSize(10, 10));
     EXPECT_EQ(qAlpha(first.pixel(0, 0)), 0) << "transparent around the glyph";
-    EXPECT_GT(qAlpha(first.pixel(5, 5)), 128) << "the dot's middle is inked";
-    EXPECT_EQ(cache.Rendered(1793, Dot(), 10, 10).picture.cacheKey(), key) << "drawn once";
-    EXPECT_NE(cache.Rendered(1793, Dot(), 11, 10).picture.cacheKey(), key);
-    EXPECT_NE(cache.Rendered(1792, Dot(), 10, 10).picture.cacheKey(), key) << "another glyph of the same size";
-    EXPECT_EQ(cache.Rendered(1793, Dot(), 0, -3).picture.size(), QSize(1, 1)) << "at least one pixel";
+    EXPECT_GT(qAlpha(first.pixel(5, 5)), 128) << "the glyph's middle is inked";
+    EXPECT_EQ(cache.Rendered(1793, Plus(), 10, 10).picture.cacheKey(), key) << "drawn once";
+    EXPECT_NE(cache.Rendered(1793, Plus(), 11, 10).picture.cacheKey(), key);
+    EXPECT_NE(cache.Rendered(1792, Plus(), 10, 10).picture.cacheKey(), key) << "another glyph of the same size";
+    EXPECT_EQ(cache.Rendered(1793, Plus(), 0, -3).picture.size(), QSize(1, 1)) << "at least one pixel";
 }
 
 TEST(GlyphRenderCacheTest, DropsTheLeastRecentlyUsedPastItsBudget)
 {
     GlyphRenderCache cache(3 * kSmall);
-    const qint64 a = cache.Rendered(1, Dot(), 10, 10).picture.cacheKey();
-    const qint64 b = cache.Rendered(2, Dot(), 10, 10).picture.cacheKey();
-    cache.Rendered(3, Dot(), 10, 10);
-    EXPECT_EQ(cache.Rendered(1, Dot(), 10, 10).picture.cacheKey(), a); // 1 is now the most recent
-    cache.Rendered(4, Dot(), 10, 10);
+    const qint64 a = cache.Rendered(1, Plus(), 10, 10).picture.cacheKey();
+    const qint64 b = cache.Rendered(2, Plus(), 10, 10).picture.cacheKey();
+    cache.Rendered(3, Plus(), 10, 10);
+    EXPECT_EQ(cache.Rendered(1, Plus(), 10, 10).picture.cacheKey(), a); // 1 is now the most recent
+    cache.Rendered(4, Plus(), 10, 10);
     EXPECT_EQ(cache.Bytes(), 3 * kSmall);
     EXPECT_EQ(cache.PeakBytes(), 3 * kSmall);
-    EXPECT_EQ(cache.Rendered(1, Dot(), 10, 10).picture.cacheKey(), a) << "kept";
-    EXPECT_NE(cache.Rendered(2, Dot(), 10, 10).picture.cacheKey(), b) << "dropped, drawn again";
+    EXPECT_EQ(cache.Rendered(1, Plus(), 10, 10).picture.cacheKey(), a) << "kept";
+    EXPECT_NE(cache.Rendered(2, Plus(), 10, 10).picture.cacheKey(), b) << "dropped, drawn again";
     EXPECT_LE(cache.PeakBytes(), 3 * kSmall);
 }
 
@@ -57,11 +58,11 @@ TEST(GlyphRenderCacheTest, DropsTheLeastRecentlyUsedPastItsBudget)
 TEST(GlyphRenderCacheTest, OversizedPictureStaysAlone)
 {
     GlyphRenderCache cache(3 * kSmall);
-    cache.Rendered(1, Dot(), 10, 10);
-    const QImage& large = cache.Rendered(2, Dot(), 40, 40).picture;
+    cache.Rendered(1, Plus(), 10, 10);
+    const QImage& large = cache.Rendered(2, Plus(), 40, 40).picture;
     EXPECT_EQ(large.size(), QSize(40, 40));
     EXPECT_EQ(cache.Bytes(), 40u * 40u * 4u);
-    cache.Rendered(3, Dot(), 10, 10);
+    cache.Rendered(3, Plus(), 10, 10);
     EXPECT_EQ(cache.Bytes(), kSmall) << "the large one goes first";
 }
 

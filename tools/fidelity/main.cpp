@@ -4,7 +4,7 @@
 //
 // Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
-//                    [--min-median X] [--floor X] [--designed-floor X] [--max-dot UNITS]
+//                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
 //                    [--allow TEXT]... [--every-form LETTERS]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -90,7 +91,7 @@ private:
 
 struct Options {
     std::string font, outlines, corpus, given, table, sheet;
-    double minMedian = -1, floor = -1, designedFloor = -1, maxDot = -1;
+    double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1;
     std::set<std::u16string> allowed;
     std::u16string everyForm;
 };
@@ -304,6 +305,11 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+double Mean(const std::vector<double>& v)
+{
+    return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+}
+
 void WriteSheet(const std::vector<const WordResult*>& worst, const std::string& path)
 {
     constexpr int kCellW = 360, kCellH = 200, kColumns = 4;
@@ -353,6 +359,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--table") o.table = value;
         else if (key == "--sheet") o.sheet = value;
         else if (key == "--min-median") o.minMedian = std::stod(value);
+        else if (key == "--min-mean") o.minMean = std::stod(value);
         else if (key == "--floor") o.floor = std::stod(value);
         else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
@@ -450,6 +457,7 @@ int Run(const Options& o)
     std::ostringstream summary;
     summary << "words " << all.size() << "\n"
             << "median overlap " << Median(overlaps) << "\n"
+            << "mean overlap " << Mean(overlaps) << "\n"
             << "share below 0.7 " << (all.empty() ? 0.0 : static_cast<double>(below07) / all.size()) << "\n"
             << "words below 0.5 " << below05 << ", of which " << below05Given << " hold a given row\n"
             << "dots of other rows: " << dotsFree.size() << ", median " << Median(dotsFree) << ", worst "
@@ -496,6 +504,10 @@ int Run(const Options& o)
         WriteSheet(worst, o.sheet);
 
     bool ok = true;
+    if (o.minMean >= 0 && Mean(overlaps) < o.minMean) {
+        std::printf("FAIL: mean overlap %.3f is below %.3f\n", Mean(overlaps), o.minMean);
+        ok = false;
+    }
     if (o.minMedian >= 0 && Median(overlaps) < o.minMedian) {
         std::printf("FAIL: median overlap %.3f is below %.3f\n", Median(overlaps), o.minMedian);
         ok = false;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -57,15 +58,17 @@ TEST(GlyphOutlineText, LookupRule)
 
 namespace {
 
-// A glyph's ink may stand out of its box only above or below it, by the
-// amount tools/glyphset records for that glyph.
+// How far a glyph's ink may stand out of each edge of its box, as
+// tools/glyphset records it for that glyph.
 struct Overhang {
     double top = 0;
     double bottom = 0;
+    double left = 0;
+    double right = 0;
 };
 
-// id -> overhang, from the record (lines "id stem top bottom"; '#' starts a
-// comment); the stem must be the glyph's own.
+// id -> overhang, from the record (lines "id stem top bottom left right"; '#'
+// starts a comment); the stem must be the glyph's own.
 std::map<int, Overhang> ReadOverhangs()
 {
     std::map<int, Overhang> overhangs;
@@ -77,7 +80,7 @@ std::map<int, Overhang> ReadOverhangs()
         int id = 0;
         std::string stem;
         Overhang o;
-        fields >> id >> stem >> o.top >> o.bottom;
+        fields >> id >> stem >> o.top >> o.bottom >> o.left >> o.right;
         EXPECT_TRUE(fields && GlyphStem(id) && stem == GlyphStem(id)) << line;
         overhangs[id] = o;
     }
@@ -147,6 +150,13 @@ bool HasMarkMeasuredFrom(const std::string& stem, Edge edge)
     return false;
 }
 
+// A mark of one, two or three dots ("z_dot_01", "z_3dotup_02").
+bool IsDotMark(const std::string& stem)
+{
+    static const std::regex kDots("z_(dot|2dot|2dotvert|3dotdown|3dotup)_[0-9][0-9]");
+    return std::regex_match(stem, kDots);
+}
+
 } // namespace
 
 // Every glyph of the catalogue: the lookup by its quoted name lands on its
@@ -155,7 +165,9 @@ bool HasMarkMeasuredFrom(const std::string& stem, Edge edge)
 // marked letter of a designed row may stand out above (below) its box when a
 // mark above (below) it is measured from that edge, by no more than its
 // recorded overhang, the two edges together by no more than half its ink's
-// height; everywhere else the ink stays inside.
+// height. A dot mark, drawn at the font's size around a smaller box, stands
+// out on every side, centred on its box, by no more than a fifth of the box.
+// Everywhere else the ink stays inside.
 TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdge)
 {
     const std::string text = ReadOutlineText();
@@ -176,6 +188,8 @@ TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdg
         ASSERT_GT(box.width, 0.0f);
         ASSERT_GT(box.height, 0.0f);
         constexpr double kSlack = 0.5; // the outline text keeps one decimal
+        const auto recorded = overhangs.find(glyph.id);
+        const Overhang hang = recorded == overhangs.end() ? Overhang{} : recorded->second;
         // The on-curve points' extent lies within the ink's, the control
         // points' (the hull's) around it.
         double inkTop = box.height, inkBottom = 0, hullTop = box.height, hullBottom = 0;
@@ -184,8 +198,8 @@ TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdg
                 continue;
             // The on-curve point; control points may stand outside the box.
             const double* p = c.kind == OutlineCommand::Cubic ? c.points + 4 : c.points;
-            EXPECT_GE(p[0], -kSlack);
-            EXPECT_LE(p[0], box.width + kSlack);
+            EXPECT_GE(p[0], -kSlack - hang.left);
+            EXPECT_LE(p[0], box.width + kSlack + hang.right);
             inkTop = std::min(inkTop, p[1]);
             inkBottom = std::max(inkBottom, p[1]);
             for (const double* q = c.points; q <= p; q += 2) {
@@ -193,16 +207,22 @@ TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdg
                 hullBottom = std::max(hullBottom, q[1]);
             }
         }
-        const auto recorded = overhangs.find(glyph.id);
-        const Overhang hang = recorded == overhangs.end() ? Overhang{} : recorded->second;
         EXPECT_GE(inkTop, -kSlack - hang.top);
         EXPECT_LE(inkBottom, box.height + kSlack + hang.bottom);
         if (recorded == overhangs.end())
             continue;
+        // A record names what the ink really does: no blanket allowance.
+        EXPECT_GT(hang.top + hang.bottom + hang.left + hang.right, kSlack);
+        if (IsDotMark(glyph.stem)) {
+            EXPECT_NEAR(hang.top, hang.bottom, 2 * kSlack) << "a dot is centred on its box";
+            EXPECT_NEAR(hang.left, hang.right, 2 * kSlack) << "a dot is centred on its box";
+            EXPECT_LE(std::max(hang.top, hang.bottom), 0.2 * box.height);
+            EXPECT_LE(std::max(hang.left, hang.right), 0.2 * box.width);
+            continue;
+        }
+        EXPECT_EQ(hang.left + hang.right, 0.0) << "a letter's ink stays within its box's width";
         EXPECT_FALSE(given.count(glyph.id)) << "a given row keeps its drawing inside its box";
         EXPECT_LE(hang.top + hang.bottom, 0.5 * (hullBottom - hullTop) + 2 * kSlack) << "the box keeps half the ink";
-        // A record names what the ink really does: no blanket allowance.
-        EXPECT_GT(hang.top + hang.bottom, kSlack);
         if (hang.top > 0) {
             EXPECT_TRUE(HasMarkMeasuredFrom(glyph.stem, Edge::Top));
             EXPECT_LT(hullTop, -hang.top + kSlack);

@@ -309,13 +309,14 @@ def output_texts(stems, row_stems, placed, versions, copyright_):
         rows.append(f"{{{i}, {{{', '.join(row_text(p))}}}, 0x{p.mask:02X}}}, // {row_stems[i]}")
     hangs = ["# " + h for h in header]
     hangs += ["# Glyphs whose ink stands out of their box, which the box of a marked letter",
-              "# may do on the side of its mark: id, stem, how far the ink stands above and",
-              "# below the box (design units). Every glyph not named keeps its ink inside,",
-              f"# to the outline text's rounding ({marks.OUTLINE_SLACK:g} units)."]
+              "# may do on the side of its mark, and a dot mark, drawn at the font's size",
+              "# around a smaller box, on every side: id, stem, how far the ink stands",
+              "# above, below, left and right of the box (design units). Every glyph not",
+              f"# named keeps its ink inside, to the outline text's rounding ({marks.OUTLINE_SLACK:g} units)."]
     for i in sorted(stems):
-        top, bottom = (v if v > marks.OUTLINE_SLACK else 0.0 for v in marks.overhangs(placed[i]))
-        if top or bottom:
-            hangs.append(f"{i} {stems[i]} {fmt_value(top)} {fmt_value(bottom)}")
+        sides = [v if v > marks.OUTLINE_SLACK else 0.0 for v in marks.overhangs(placed[i])]
+        if any(sides):
+            hangs.append(f"{i} {stems[i]} " + " ".join(fmt_value(v) for v in sides))
     return {OUT_OUTLINES: "\n".join(lines) + "\n", OUT_ROWS: "\n".join(rows) + "\n",
             OUT_OVERHANGS: "\n".join(hangs) + "\n"}
 
@@ -362,17 +363,28 @@ def check(root):
     return 1 if stale else 0
 
 
+DOT_MARK = re.compile(r"z_(2dot|2dotvert|3dotdown|3dotup|dot)_\d\d")
+
+
 def match_dot_size(drawings, placed, row_stems, fixed):
-    """Draws every dot glyph whose row is not given at the size of the given
-    single dot, which is smaller than the font's: the dots of one word match,
-    and a mark placed by multiples of its height stands as near its letter as
-    the set's own dots would."""
+    """Gives every dot glyph whose row is not given a box at the scale of the
+    given single dot's box, which is smaller than the font's dot: the mark
+    formulas, made for boxes of that scale, place them as they place the given
+    dot. Then draws every dot glyph, the given one too, at the font's own
+    size, centred where its ink stood in that box, so the dots look as the
+    font's do; their ink stands out of their boxes a little on every side."""
     dot = next(i for i, s in row_stems.items() if s == "z_dot_01")
     x0, y0, x1, y1 = bounds(drawings[dot].contours)
     f = min(placed[dot].row[0] / (x1 - x0), placed[dot].row[1] / (y1 - y0))
     for i, stem in row_stems.items():
-        if i not in fixed and re.fullmatch(r"z_(2dot|2dotvert|3dotdown|3dotup|dot)_\d\d", stem):
+        if not DOT_MARK.fullmatch(stem):
+            continue
+        if i not in fixed:
             placed[i] = place(stem, drawings[i].mapped(lambda p: (p[0] * f, p[1] * f)))
+        cx, cy = marks.ink_center(placed[i].contours)
+        ink = map_points(drawings[i].contours, lambda p: (p[0], -p[1]))
+        ix, iy = marks.ink_center(ink)
+        placed[i].contours = map_points(ink, lambda p: (p[0] - ix + cx, p[1] - iy + cy))
 
 
 def place_marks(root, font, drawer, placed, row_stems, fixed):

@@ -262,14 +262,15 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
 
 
 def overhangs(placed):
-    """(top, bottom): how far the ink stands above and below the box, in
-    tenths of a design unit rounded up (the outline text keeps one decimal);
-    0 where it stands inside."""
-    _, ink_top, _, ink_bottom = bounds(placed.contours)
+    """(top, bottom, left, right): how far the ink stands out of each edge of
+    the box, in tenths of a design unit rounded up (the outline text keeps one
+    decimal); 0 where it stands inside."""
+    ink_left, ink_top, ink_right, ink_bottom = bounds(placed.contours)
 
     def tenths(v):
         return max(0.0, math.ceil(round(v * 10.0, 6)) / 10.0)
-    return tenths(-ink_top), tenths(ink_bottom - placed.row[1])
+    return (tenths(-ink_top), tenths(ink_bottom - placed.row[1]), tenths(-ink_left),
+            tenths(ink_right - placed.row[0]))
 
 
 def mark_box(placed):

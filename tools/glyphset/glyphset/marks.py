@@ -30,8 +30,9 @@ OPERANDS = ("W", "H", "MW", "MH")
 PULL = 1e-3
 HELD_PULL = 10.0
 MIN_SIDE = 40.0  # design units: the smallest box side
-# The widest box of a letter whose codes take different shares of its width,
-# as a multiple of the drawing's width.
+# The widest box, as a multiple of the drawing's width, that codes taking
+# different shares of a letter's width make together (wider only where the
+# share weighing most needs it alone).
 MAX_WIDTH_GROWTH = 1.5
 # Letters that Persian text seldom writes (and the Arabic forms of Persian
 # ones): where one box cannot serve a letter and its dotted sibling, the
@@ -244,10 +245,17 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
     # One share of the width is met by growing one side as far as its marks
     # need. Codes placed by different shares (the centre, a hamza further
     # right) make the width follow the difference of their targets, which
-    # for codes that disagree runs far: they are fitted together within a
-    # growth of the drawing's width.
-    shares = {share for share, _, _ in xs}
-    widest = max(MAX_WIDTH_GROWTH * W, MIN_SIDE) if len(shares) > 1 else None
+    # for codes that disagree runs far: all are fitted together within the
+    # width that the share weighing most needs alone, or a growth of the
+    # drawing's width where that is wider.
+    weights = {}
+    for share, _, weight in xs:
+        weights[share] = weights.get(share, 0.0) + weight
+    widest = None
+    if len(weights) > 1:
+        common = max(sorted(weights), key=weights.get)
+        alone = solve_side([r for r in xs if r[0] == common], 0.0, W, kind in "ea", 0.0, W)
+        widest = max(MAX_WIDTH_GROWTH * W, alone[1] - alone[0])
     left, right, _ = solve_side(xs, 0.0, W, kind in "ea", 0.0, W, widest)
     # The overhangs together stay within their share of the ink's height, so
     # the box keeps the rest of it; with marks on both sides the share is

@@ -65,35 +65,50 @@ def square_letter(side=100.0):
     return Placed(contours, [side, side, -side, -side, 0.0, 0.0], 0)
 
 
-# Two codes measured from the left edge by different shares of the width
-# (marks of no size, so a mark's centre is its formula), both standing on the
-# top edge.
+# Codes measured from the left edge by two shares of the width (marks of no
+# size, so a mark's centre is its formula), all standing on the top edge; the
+# hamza is a rare code, which weighs less.
+HAMZA = "\u0626"
+SHARE = {"a": 0.5, "c": 0.5, "b": 0.9, HAMZA: 0.9}
 TABLE = [(["a", "c"], 1, [(1.0, "W", 0.5)], [], "MarkKindDotAbove"),
-         (["b"], 2, [(1.0, "W", 0.9)], [], "MarkKindDotAbove")]
+         (["b", HAMZA], 2, [(1.0, "W", 0.9)], [], "MarkKindDotAbove")]
 MARK_BOXES = {1: (0.0, 0.0, 0.0, 0.0), 2: (0.0, 0.0, 0.0, 0.0)}
 
 
 def errors(placed, offsets):
     """code -> how far its mark lands from the font's, along x."""
     x0, _, x1, _ = marks.bounds(placed.contours)
-    share = {"a": 0.5, "b": 0.9, "c": 0.5}
-    return {c: abs(share[c] * placed.row[0] - (x0 + x1) / 2 - dx) for c, (dx, _) in offsets.items()}
+    return {c: abs(SHARE[c] * placed.row[0] - (x0 + x1) / 2 - dx) for c, (dx, _) in offsets.items()}
 
 
 class FitMarkBox(unittest.TestCase):
     def test_codes_of_different_shares_are_fitted_together_within_the_growth(self):
-        # a and c want the box's centre 60 right of the ink's, b its 0.9
-        # point 50 right: they disagree, and their least squares alone would
-        # make the box wider than the growth allows.
+        # a and c want the box's centre on the ink's, as drawn; b wants its
+        # 0.9 point 250 right of it, which their least squares would meet
+        # with a box 2.4 times the drawing's width.
         placed = square_letter()
-        offsets = {"a": (60.0, -50.0), "c": (60.0, -50.0), "b": (50.0, -50.0)}
+        offsets = {"a": (0.0, -50.0), "c": (0.0, -50.0), "b": (250.0, -50.0)}
         self.assertTrue(marks.fit_mark_box(placed, "s", offsets, TABLE, MARK_BOXES))
         self.assertAlmostEqual(placed.row[0], marks.MAX_WIDTH_GROWTH * 100.0, delta=0.5)
-        # Fitting the share that weighs most alone would leave b about a
-        # hundred units off; fitted together, within the bound, each code
-        # lands 35 off.
-        for code, error in errors(placed, offsets).items():
-            self.assertAlmostEqual(error, 35.0, delta=1.0, msg=code)
+        # Fitting the share that weighs most alone would leave b 210 off;
+        # within the bound it comes 45 nearer, a and c 25 off.
+        found = errors(placed, offsets)
+        self.assertAlmostEqual(found["a"], 25.0, delta=1.0)
+        self.assertAlmostEqual(found["c"], 25.0, delta=1.0)
+        self.assertAlmostEqual(found["b"], 165.0, delta=1.0)
+
+    def test_the_share_weighing_most_grows_as_far_as_it_needs_alone(self):
+        # a and c want the centre 60 right (a box 2.2 times the drawing's
+        # width); the rare hamza wants a narrower one, and may not hold
+        # them back to the growth bound.
+        placed = square_letter()
+        offsets = {"a": (60.0, -50.0), "c": (60.0, -50.0), HAMZA: (-40.0, -50.0)}
+        self.assertTrue(marks.fit_mark_box(placed, "s", offsets, TABLE, MARK_BOXES))
+        self.assertGreater(placed.row[0], marks.MAX_WIDTH_GROWTH * 100.0)
+        self.assertLessEqual(placed.row[0], 220.0 + 1e-6)
+        found = errors(placed, offsets)
+        self.assertLess(found["a"], 5.0)
+        self.assertLess(found["c"], 5.0)
 
     def test_one_share_grows_as_far_as_its_marks_need(self):
         placed = square_letter()

@@ -9,7 +9,8 @@ edge that a mark above (below) the letter is measured from: that one may also
 end inside the drawing, so that a mark the formula puts too far from its
 letter comes nearer; the two edges together by at most half the ink's height.
 The ink then stands out of the box on that side (its overhang), which the
-drawing code shows whole.
+drawing code shows whole. Codes that one box serves with different shares of
+its width are fitted together by least squares within a bounded width.
 """
 
 import math

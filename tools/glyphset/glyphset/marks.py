@@ -9,7 +9,8 @@ edge that a mark above (below) the letter is measured from: that one may also
 end inside the drawing, so that a mark the formula puts too far from its
 letter comes nearer; the two edges together by at most half the ink's height.
 The ink then stands out of the box on that side (its overhang), which the
-drawing code shows whole.
+drawing code shows whole. Codes that one box serves with different shares of
+its width are fitted together by least squares within a bounded width.
 """
 
 import math
@@ -30,7 +31,10 @@ OPERANDS = ("W", "H", "MW", "MH")
 PULL = 1e-3
 HELD_PULL = 10.0
 MIN_SIDE = 40.0  # design units: the smallest box side
-MAX_WIDTH_GROWTH = 1.5  # the widest box, as a multiple of the drawing's width
+# The widest box, as a multiple of the drawing's width, that codes taking
+# different shares of a letter's width make together (wider only where the
+# share weighing most needs it alone).
+MAX_WIDTH_GROWTH = 1.5
 # Letters that Persian text seldom writes (and the Arabic forms of Persian
 # ones): where one box cannot serve a letter and its dotted sibling, the
 # common letter's marks win.
@@ -167,32 +171,43 @@ def font_offsets(font, requests):
     return result
 
 
-def solve_side(rows, low, high, held_low, max_low, min_high):
-    """Box edges (a, b) along one axis with a <= max_low and b >= min_high,
+def solve_side(rows, low, high, held_low, max_low, min_high, max_side=None):
+    """Box edges (a, b) along one axis with a <= max_low, b >= min_high,
+    b - a >= MIN_SIDE and, when max_side is given, b - a <= max_side,
     minimising the marks' squared error plus the pull towards (low, high),
     and that cost. rows: (side coefficient, target, weight) with
     a + c * (b - a) = target."""
     pull_low = HELD_PULL if held_low else PULL
     A = np.array([[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]])
     t = np.array([g * target for _, target, g in rows] + [pull_low * low, PULL * high])
+    # Each bound as n . (a, b) <= c.
+    limits = [((1.0, 0.0), max_low), ((0.0, -1.0), -min_high), ((1.0, -1.0), -MIN_SIDE)]
+    if max_side is not None:
+        limits.append(((-1.0, 1.0), max_side))
 
-    def cost(a, b):
-        r = A @ np.array([a, b]) - t
+    def cost(p):
+        r = A @ p - t
         return float(r @ r)
 
-    def along(fixed_col, value):
-        # the other edge alone, with this one held at value
-        col = A[:, 1 - fixed_col]
-        return float(col @ (t - value * A[:, fixed_col]) / (col @ col))
+    def on_line(n, c):
+        # the best point with n . (a, b) = c
+        n = np.array(n)
+        p0, d = n * c / (n @ n), np.array([-n[1], n[0]])
+        Ad = A @ d
+        return p0 + d * float(Ad @ (t - A @ p0) / (Ad @ Ad))
 
-    a, b = np.linalg.lstsq(A, t, rcond=None)[0]
-    # A least-squares problem in two unknowns under two bounds: the best
-    # feasible point is the free optimum or lies on a bound.
-    candidates = [(a, b), (max_low, along(0, max_low)), (along(1, min_high), min_high),
-                  (max_low, min_high)]
-    feasible = [(cost(x, y), x, y) for x, y in candidates if x <= max_low + 1e-9 and y >= min_high - 1e-9]
-    best, a, b = min(feasible)
-    b = max(b, a + MIN_SIDE)
+    # The cost is strictly convex, so the best feasible point is the free
+    # optimum, the best point on one bound or a corner of two.
+    candidates = [np.linalg.lstsq(A, t, rcond=None)[0]]
+    candidates += [on_line(n, c) for n, c in limits]
+    for i, (n, c) in enumerate(limits):
+        for m, e in limits[i + 1:]:
+            M = np.array([n, m])
+            if abs(np.linalg.det(M)) > 1e-12:
+                candidates.append(np.linalg.solve(M, np.array([c, e])))
+    feasible = [(cost(p), tuple(p)) for p in candidates
+                if all(np.dot(n, p) <= c + 1e-6 for n, c in limits)]
+    best, (a, b) = min(feasible)
     return float(a), float(b), best
 
 
@@ -228,17 +243,21 @@ def fit_mark_box(placed, kind, offsets, table, mark_boxes):
         return False
     # The box only grows around the drawing and its join points, which it
     # holds from the start, except on the side of a mark measured from it.
-    # Codes placed by different shares of the width (the centre, a hamza
-    # further right) make the width follow the difference: all are fitted
-    # while the box stays within a growth of the drawing's width, else only
-    # the share that weighs most.
-    left, right, _ = solve_side(xs, 0.0, W, kind in "ea", 0.0, W)
-    if right - left > MAX_WIDTH_GROWTH * W:
-        weights = {}
-        for share, _, weight in xs:
-            weights[share] = weights.get(share, 0.0) + weight
+    # One share of the width is met by growing one side as far as its marks
+    # need. Codes placed by different shares (the centre, a hamza further
+    # right) make the width follow the difference of their targets, which
+    # for codes that disagree runs far: all are fitted together within the
+    # width that the share weighing most needs alone, or a growth of the
+    # drawing's width where that is wider.
+    weights = {}
+    for share, _, weight in xs:
+        weights[share] = weights.get(share, 0.0) + weight
+    widest = None
+    if len(weights) > 1:
         common = max(sorted(weights), key=weights.get)
-        left, right, _ = solve_side([r for r in xs if r[0] == common], 0.0, W, kind in "ea", 0.0, W)
+        alone = solve_side([r for r in xs if r[0] == common], 0.0, W, kind in "ea", 0.0, W)
+        widest = max(MAX_WIDTH_GROWTH * W, alone[1] - alone[0])
+    left, right, _ = solve_side(xs, 0.0, W, kind in "ea", 0.0, W, widest)
     # The overhangs together stay within their share of the ink's height, so
     # the box keeps the rest of it; with marks on both sides the share is
     # split where the marks' error is least.

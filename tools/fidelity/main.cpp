@@ -5,7 +5,7 @@
 // Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
 //                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
-//                    [--allow TEXT]... [--every-form LETTERS]
+//                    [--allow TEXT]... [--allow-mark TEXT]... [--every-form LETTERS]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink; a gaf's bar, which the font draws as part of the letter, from the ink
@@ -13,7 +13,8 @@
 // with the next word.
 // With the limits given it exits 1 when one is broken; --allow names a word
 // (as typed, UTF-8) that may fall below --floor; --designed-floor is the
-// floor of the words that hold no given row (needs --given). Words with a
+// floor of the words that hold no given row (needs --given); --allow-mark
+// names a word whose marks may lie further off than --max-dot. Words with a
 // character the font lacks (Latin digits and signs) are left out.
 // --every-form names letters (UTF-8, spaces ignored) that the corpus must show
 // in every form they take: a joining letter isolated, initial, medial and
@@ -92,7 +93,7 @@ private:
 struct Options {
     std::string font, outlines, corpus, given, table, sheet;
     double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1;
-    std::set<std::u16string> allowed;
+    std::set<std::u16string> allowed, allowedMarks;
     std::u16string everyForm;
 };
 
@@ -364,6 +365,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
         else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
+        else if (key == "--allow-mark") o.allowedMarks.insert(QString::fromUtf8(value).toStdU16String());
         else if (key == "--every-form") o.everyForm = QString::fromUtf8(value).remove(' ').toStdU16String();
         else throw std::runtime_error("unknown option " + key);
     }
@@ -522,7 +524,7 @@ int Run(const Options& o)
     }
     for (const WordResult& r : all)
         for (const DotResult& d : r.dots)
-            if (o.maxDot >= 0 && !d.given && d.distance > o.maxDot) {
+            if (o.maxDot >= 0 && !d.given && d.distance > o.maxDot && !o.allowedMarks.count(r.text)) {
                 std::printf("FAIL: line %d word %d (%s): the mark of U+%04X (glyph %d) lies %.0f units off\n", r.line,
                             r.word, Utf8(r.text).c_str(), d.code, d.glyph, d.distance);
                 ok = false;

@@ -170,10 +170,10 @@ std::optional<QPointF> FontGafBar(const FontWords& font, const std::u16string& t
     return Centroid(bar) - kafInk.boundingRect().center();
 }
 
-// Moves `font` onto `ours` (centroids first, then the best cell shift within
-// ten cells) and returns the intersection over union. A misplaced mark moves a
-// word's centroid by up to a hundred units, so a narrower search can miss the
-// best alignment of the letters.
+// Moves `font` onto `ours` (centroids first, then the best cell shift found
+// within ten cells) and returns the intersection over union. A misplaced mark
+// moves a word's centroid by up to a hundred units, so a narrower search can
+// miss the best alignment of the letters.
 double AlignedOverlap(const QPainterPath& ours, QPainterPath& font)
 {
     font.translate(Centroid(ours) - Centroid(font));
@@ -186,16 +186,23 @@ double AlignedOverlap(const QPainterPath& ours, QPainterPath& font)
     const int na = a.Count(), nb = b.Count();
     double best = 0;
     int bx = 0, by = 0;
-    for (int dy = -kSearch; dy <= kSearch; ++dy)
-        for (int dx = -kSearch; dx <= kSearch; ++dx) {
-            const int both = a.CountBoth(b, dx, dy);
-            const double iou = na + nb - both > 0 ? static_cast<double>(both) / (na + nb - both) : 0.0;
-            if (iou > best) {
-                best = iou;
-                bx = dx;
-                by = dy;
-            }
+    const auto tryShift = [&](int dx, int dy) {
+        const int both = a.CountBoth(b, dx, dy);
+        const double iou = na + nb - both > 0 ? static_cast<double>(both) / (na + nb - both) : 0.0;
+        if (iou > best) {
+            best = iou;
+            bx = dx;
+            by = dy;
         }
+    };
+    // Every second cell, then the cells around the best of those.
+    for (int dy = -kSearch; dy <= kSearch; dy += 2)
+        for (int dx = -kSearch; dx <= kSearch; dx += 2)
+            tryShift(dx, dy);
+    const int cx = bx, cy = by;
+    for (int dy = cy - 1; dy <= cy + 1; ++dy)
+        for (int dx = cx - 1; dx <= cx + 1; ++dx)
+            tryShift(dx, dy);
     font.translate(bx * kCell, by * kCell);
     return best;
 }

@@ -224,6 +224,11 @@ inline bool SameCopiedBytes(const Letters& a, const Letters& b, const LetterWord
     return differ == 0;
 }
 
+// Whether every member a copy carries is equal, bit for bit: the walk for
+// letters whose bytes differ, which may differ in padding only (letters made
+// one by one).
+bool SameMembers(const Letters& a, const Letters& b);
+
 bool SameBits(float a, float b)
 {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -233,6 +238,13 @@ template <typename T>
 bool SameBits(T a, T b)
 {
     return a == b;
+}
+
+bool SameMembers(const Letters& a, const Letters& b)
+{
+    bool same = true;
+    VisitCopiedMembers(a, b, [&same](const auto& x, const auto& y) { same &= SameBits(x, y); });
+    return same;
 }
 
 } // namespace
@@ -249,12 +261,7 @@ bool SameLetter(const Letters& a, const Letters& b)
 {
     // Equal bytes mean equal members: the common case, for letters made in
     // a word's block or copied.
-    if (SameCopiedBytes(a, b, CopiedBytesMask()))
-        return true;
-    // Unequal bytes may be unequal padding only (letters made one by one).
-    bool same = true;
-    VisitCopiedMembers(a, b, [&same](const auto& x, const auto& y) { same &= SameBits(x, y); });
-    return same;
+    return SameCopiedBytes(a, b, CopiedBytesMask()) || SameMembers(a, b);
 }
 
 bool SameWord(const Word& a, const Word& b)
@@ -265,7 +272,7 @@ bool SameWord(const Word& a, const Word& b)
     auto other = b.m_letters.begin();
     for (const Letters* letter : a.m_letters) {
         const Letters& otherLetter = **other++;
-        if (!SameCopiedBytes(*letter, otherLetter, mask) && !SameLetter(*letter, otherLetter))
+        if (!SameCopiedBytes(*letter, otherLetter, mask) && !SameMembers(*letter, otherLetter))
             return false;
     }
     return true;

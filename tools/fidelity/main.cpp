@@ -313,6 +313,19 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Writes the items of `items` separated by single spaces, each by write(out, item).
+template <class Items, class Write>
+void WriteSpaced(std::ostream& out, const Items& items, Write write)
+{
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first)
+            out << ' ';
+        first = false;
+        write(out, item);
+    }
+}
+
 double Mean(const std::vector<double>& v)
 {
     return v.empty() ? 0.0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
@@ -490,16 +503,15 @@ int Run(const Options& o)
                 dot = std::max(dot, d.distance);
             table << r.line << '\t' << r.word << '\t' << Utf8(r.text) << '\t' << r.overlap << '\t' << r.dots.size()
                   << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << '\t';
-            for (const int glyph : r.givenRows)
-                table << (glyph == *r.givenRows.begin() ? "" : " ") << glyph;
+            const auto writeGlyph = [](std::ostream& out, int glyph) { out << glyph; };
+            WriteSpaced(table, r.givenRows, writeGlyph);
             table << '\t';
-            for (const int glyph : r.glyphs)
-                table << (&glyph == &r.glyphs.front() ? "" : " ") << glyph;
+            WriteSpaced(table, r.glyphs, writeGlyph);
             table << '\t';
-            for (const DotResult& d : r.dots)
-                table << (&d == &r.dots.front() ? "" : " ") << d.glyph << ":U+" << std::hex << std::uppercase
-                      << static_cast<int>(d.code) << std::dec << std::nouppercase << ':' << std::lround(d.distance)
-                      << (d.given ? "g" : "");
+            WriteSpaced(table, r.dots, [](std::ostream& out, const DotResult& d) {
+                out << d.glyph << ":U+" << std::hex << std::uppercase << static_cast<int>(d.code) << std::dec
+                    << std::nouppercase << ':' << std::lround(d.distance) << (d.given ? "g" : "");
+            });
             table << "\n";
         }
     }

@@ -1,12 +1,11 @@
 #pragma once
 // The multi-line plain text box of the program's dialogs. Use it in place of
 // QPlainTextEdit and QTextEdit: Qt 6.4's text control reads the first format
-// of pasted data without checking that there is one, and the X clipboard,
-// when empty, hands out data with no format at all, so a plain paste (Ctrl+V,
-// Shift+Insert, the context menu, a middle click, a drop) takes the program
-// down. This box ignores data that carries no text. One-line boxes
-// (QLineEdit, editable combo boxes) read only the clipboard's text and are
-// safe as they are.
+// of pasted data without checking that there is one, and an empty X
+// clipboard or selection hands out data with no format at all, so a paste
+// (Ctrl+V, Shift+Insert, a middle click) takes the program down. This box
+// ignores data that carries no text. One-line boxes (QLineEdit, editable
+// combo boxes) read only the clipboard's text and are safe as they are.
 #include <QPlainTextEdit>
 
 class PlainTextBox : public QPlainTextEdit {

@@ -1,14 +1,15 @@
 #include "view/EnetrTextDlg.h"
 
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/PlainTextBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/StringConvert.h"
+#include "platform/ui/WindowPlacement.h"
 #include "res/ResourceIds.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextOption>
 #include <QTimer>
@@ -77,7 +78,7 @@ int EnetrTextDlg::DoModal()
     QObject::connect(ok, &QPushButton::clicked, &window, [&window] { window.done(IDOK); });
     ok->setFocus();
 
-    m_edit = new QPlainTextEdit(&window);
+    m_edit = new PlainTextBox(&window);
     m_edit->setObjectName(QStringLiteral("edit"));
     m_edit->setGeometry(units.Rect(7, 7, 354, 89));
     m_edit->setTabChangesFocus(true);
@@ -108,8 +109,8 @@ int EnetrTextDlg::DoModal()
 void EnetrTextDlg::OnInitDialog()
 {
     if (m_posX > 0 && m_posY > 0) {
-        const QRect frame = m_window->frameGeometry();
-        m_window->move(m_posX - frame.width() / 2, m_posY);
+        const QSize size = FramedSize(*m_window);
+        MoveOnScreen(*m_window, QRect(QPoint(m_posX - size.width() / 2, m_posY), size), {m_posX, m_posY});
     }
     m_edit->setPlainText(ShownLineEnds(m_text));
 }

@@ -12,7 +12,7 @@
 #include <functional>
 
 class QDialog;
-class QPlainTextEdit;
+class PlainTextBox;
 
 class EnetrTextDlg : public CDialogEx {
 public:
@@ -25,7 +25,8 @@ public:
 
     CString m_text;
     // The screen point at which the dialog is centred horizontally, with
-    // its top edge there; used only when both are above 0.
+    // its top edge there, as near as the screen's available area allows;
+    // used only when both are above 0.
     int m_posX = 0;
     int m_posY = 0;
 
@@ -36,7 +37,7 @@ private:
     void DestroyWindow();
 
     QDialog* m_window = nullptr;
-    QPlainTextEdit* m_edit = nullptr;
+    PlainTextBox* m_edit = nullptr;
 };
 
 // While a hook is set, every text dialog calls it once the dialog is on

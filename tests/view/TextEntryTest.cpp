@@ -16,12 +16,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -243,15 +246,17 @@ TEST_F(TextEntryTest, DialogSitsAtTheClickWithFocusOnOk)
         if (focus)
             QTest::keyClick(focus, Qt::Key_Return);
     });
+    // Where the whole dialog fits centred below the click.
+    const int clickX = QGuiApplication::primaryScreen()->availableGeometry().center().x();
     EnetrTextDlg placed;
-    placed.m_posX = 600;
+    placed.m_posX = clickX;
     placed.m_posY = 250;
     placed.m_text = CString(u"\u0628");
     EXPECT_EQ(placed.DoModal(), IDOK);
     EXPECT_EQ(ToQString(placed.GetEnteredText()), QStringLiteral(u"\u0628"));
     ASSERT_EQ(m_seen.size(), 1u);
     // Within the frame's margins, which the window system adds once shown.
-    EXPECT_NEAR(m_seen[0].frame.center().x(), 600, 4);
+    EXPECT_NEAR(m_seen[0].frame.center().x(), clickX, 4);
     EXPECT_NEAR(m_seen[0].frame.top(), 250, 4);
     EXPECT_TRUE(rightToLeft);
     EXPECT_TRUE(takesInputMethod);
@@ -270,6 +275,71 @@ TEST_F(TextEntryTest, DialogSitsAtTheClickWithFocusOnOk)
     EXPECT_EQ(ToQString(unplaced.GetEnteredText()), QStringLiteral(u"\u067e"));
     ASSERT_EQ(m_seen.size(), 2u);
     EXPECT_GT(std::abs(m_seen[1].frame.top() - 250), 4);
+}
+
+// A click near the screen's edges keeps the whole dialog inside the
+// available area, as near the click as it fits.
+TEST_F(TextEntryTest, DialogStaysOnTheScreenNearTheClick)
+{
+    NewView();
+    QWidget* main = m_app->m_pMainWnd->GetWindow();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* where;
+        QPoint click;
+    };
+    const Case cases[] = {
+        {"right edge", {area.right(), area.top() + 50}},
+        {"bottom edge", {area.center().x(), area.bottom()}},
+        {"bottom right corner", area.bottomRight()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        m_seen.clear();
+        // The window clicked in is the active one, the dialog's owner, whose
+        // frame stands in for the dialog's until the dialog shows.
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+        EnetrTextDlg dialog;
+        dialog.m_posX = c.click.x();
+        dialog.m_posY = c.click.y();
+        dialog.DoModal();
+        ASSERT_EQ(m_seen.size(), 1u);
+        const QRect frame = m_seen[0].frame;
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x'
+                                          << frame.height();
+        if (c.click.x() == area.right())
+            EXPECT_EQ(frame.right(), area.right());
+        else
+            EXPECT_NEAR(frame.center().x(), c.click.x(), 4);
+        if (c.click.y() == area.bottom())
+            EXPECT_EQ(frame.bottom(), area.bottom());
+        else
+            EXPECT_NEAR(frame.top(), c.click.y(), 4);
+    }
+}
+
+// A clipboard that holds no text (an empty X clipboard hands out data with
+// no format) pastes nothing: Ctrl+V, Left, Ctrl+V leave the box as it was
+// and the dialog alive.
+TEST_F(TextEntryTest, PasteOfAClipboardWithoutTextChangesNothing)
+{
+    NewView();
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    m_script.push_back([](QDialog& window) {
+        QPlainTextEdit& edit = EditBox(window);
+        edit.setFocus();
+        edit.moveCursor(QTextCursor::End);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        ClickOk(window);
+    });
+    EnetrTextDlg dialog;
+    dialog.m_text = CString(u"\u0628\u0631");
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(ToQString(dialog.GetEnteredText()), QStringLiteral(u"\u0628\u0631"));
+    QGuiApplication::clipboard()->clear();
 }
 
 // In Edit-Word mode a right click on a word opens its text, yeh written as

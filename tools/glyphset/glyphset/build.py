@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import choice, marks
+from . import bearings, choice, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -387,6 +387,19 @@ def match_dot_size(drawings, placed, row_stems, fixed):
         placed[i].contours = map_points(ink, lambda p: (p[0] - ix + cx, p[1] - iy + cy))
 
 
+def add_side_bearings(font, drawings, placed, row_stems, fixed):
+    """The font's side bearings on the designed forms that end a word, each
+    from the font glyph its drawing is made from."""
+    kinds, sources = {}, {}
+    for i, stem in row_stems.items():
+        name = drawings[i].source.split("+")[0]
+        if i not in fixed and name in font.glyphs:
+            kinds[i], sources[i] = kind_of(stem), name
+    bearings.add_side_bearings(font, sources, placed, kinds, whole_numbered)
+    for i in kinds:
+        placed[i] = normalized(placed[i], kinds[i])
+
+
 def place_marks(root, font, drawer, placed, row_stems, fixed):
     """Chooses the box of every marked letter whose row is not given so that
     its marks land where the font puts them."""
@@ -428,6 +441,7 @@ def make(root):
         versions, copyright_ = provenance(tool_dir, arabic)
 
         fixed, fixed_fields = read_fixed(root)
+        add_side_bearings(arabic, drawings, placed, row_stems, set(fixed) | set(fixed_fields))
         report = []
         for i, (text, mask) in fixed.items():
             placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)

@@ -192,6 +192,34 @@ def fit_given_row(stem, drawing, natural, text, mask):
     return best[1:]
 
 
+# A given letter's ink that ends more than this share of its box's height
+# short of an edge is stretched to that edge.
+FILL_SLACK = 0.15
+# The given letters that carry dots: the forms of the be family.
+DOTTED_GIVEN = re.compile(r"[sme]be(_|\d)")
+
+
+def fill_given_box(placed, kind):
+    """Stretches a given letter's fitted drawing (in place) towards the top and
+    bottom of its box where its ink ends well short of them: a given box far
+    taller than the font's form holds a taller letter, and the mark formulas,
+    measured from the box's edges, then put the dots nearer its ink. Only the
+    ink beyond the join points stretches (above the highest, below the lowest),
+    so the joins stay where the row puts them; the row stays as given."""
+    W, H, edx, edy, ex, ey = placed.row
+    joins = [-edy] + ([ey] if kind in "em" else [])
+    top_join, bottom_join = min(joins), max(joins)
+    _, y0, _, y1 = bounds(placed.contours)
+
+    def stretch(y):
+        if y < top_join and top_join - y0 > 1 and y0 > FILL_SLACK * H:
+            return top_join - (top_join - y) * top_join / (top_join - y0)
+        if y > bottom_join and y1 - bottom_join > 1 and H - y1 > FILL_SLACK * H:
+            return bottom_join + (y - bottom_join) * (H - bottom_join) / (y1 - bottom_join)
+        return y
+    placed.contours = map_points(placed.contours, lambda p: (p[0], stretch(p[1])))
+
+
 def fix_entry_dy(placed, value_text, is_double):
     """Fixes entryDy: pads above (or squeezes) the drawing so that its baseline
     still meets the entry point."""
@@ -445,6 +473,8 @@ def make(root):
         report = []
         for i, (text, mask) in fixed.items():
             placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
+            if DOTTED_GIVEN.match(row_stems[i]):
+                fill_given_box(placed[i], kind_of(row_stems[i]))
             report.append((i, row_stems[i], entry_off, exit_off))
         for i, (field, text, is_double) in fixed_fields.items():
             if FIELDS[field] != "entryDy":

@@ -6,7 +6,7 @@
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
 //                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
 //                    [--allow TEXT]... [--allow-mark TEXT]... [--every-form LETTERS]
-//                    [--max-shared-ink SHARE] [--allow-shared TEXT]... [--min-gap-share X]
+//                    [--max-shared-ink SHARE] [--allow-shared "TEXT NEXT"]... [--min-gap-share X]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink; a gaf's bar, which the font draws as part of the letter, from the ink
@@ -23,7 +23,8 @@
 // final; a letter that ends its group isolated and final; any other alone. It
 // exits 1 and names each form that no word shows.
 // --max-shared-ink is the largest share of ink a word may have in common with
-// the next, save the words --allow-shared names; --min-gap-share the least
+// the next, save the pairs --allow-shared names (the word and the next, parted
+// by one space, as typed in UTF-8); --min-gap-share the least
 // median gap between words that a space parts, as a share of the font's
 // median gap between the same words.
 #include "FontWords.h"
@@ -119,6 +120,7 @@ struct WordResult {
     double joinGap = 0;     // largest ink gap between joined letters, design units
     double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
     double collision = 0;   // ink shared with the next word, share of the smaller
+    std::u16string nextText; // the next word's letters, empty for the last word of a line
     // Ink gap to the next word, from this word's left ink edge to the next's
     // right one, and the font's between the same words (design units); unset
     // for the last word of a line.
@@ -329,8 +331,11 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
     for (std::size_t k = 0; k < results.size(); ++k) {
         WordResult& r = results[k];
         const auto next = static_cast<std::size_t>(r.word + 1);
-        if (next < wordInks.size())
+        if (next < wordInks.size()) {
             r.collision = SharedInk(wordInks[static_cast<std::size_t>(r.word)], wordInks[next]);
+            for (const Letters* l : view.m_words[static_cast<int>(next)]->m_letters)
+                r.nextText += static_cast<char16_t>(l->m_code);
+        }
         if (k + 1 < results.size() && results[k + 1].word == r.word + 1) {
             const WordResult& n = results[k + 1];
             r.spaced = view.m_words[n.word]->m_letters[0]->m_gap > 0;
@@ -606,7 +611,7 @@ int Run(const Options& o)
                 ok = false;
             }
     for (const WordResult& r : all)
-        if (o.maxShared >= 0 && r.collision > o.maxShared && !o.allowedShared.count(r.text)) {
+        if (o.maxShared >= 0 && r.collision > o.maxShared && !o.allowedShared.count(r.text + u' ' + r.nextText)) {
             std::printf("FAIL: line %d word %d (%s) shares %.3f of its ink with the next\n", r.line, r.word,
                         Utf8(r.text).c_str(), r.collision);
             ok = false;

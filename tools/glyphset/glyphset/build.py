@@ -203,13 +203,19 @@ def fill_given_box(placed, kind):
     """Stretches a given letter's fitted drawing (in place) towards the top and
     bottom of its box where its ink ends well short of them: a given box far
     taller than the font's form holds a taller letter, and the mark formulas,
-    measured from the box's edges, then put the dots nearer its ink. Only the
-    ink beyond the join points stretches (above the highest, below the lowest),
-    so the joins stay where the row puts them; the row stays as given."""
+    measured from the box's edges, then put the dots nearer its ink. The ink
+    beyond the join points stretches (above the highest, below the lowest), so
+    the joins stay where the row puts them. A letter whose ink ends at its
+    lowest join (the initial be, whose foot is its join) stretches its lower
+    half instead: its foot reaches below the join, towards the dot that the
+    formula puts under the box, as a tall tooth written down to the line's
+    foot. The row stays as given."""
     W, H, edx, edy, ex, ey = placed.row
     joins = [-edy] + ([ey] if kind in "em" else [])
     top_join, bottom_join = min(joins), max(joins)
     _, y0, _, y1 = bounds(placed.contours)
+    if y1 - bottom_join <= 1:
+        bottom_join = (y0 + y1) / 2
 
     def stretch(y):
         if y < top_join and top_join - y0 > 1 and y0 > FILL_SLACK * H:

@@ -6,7 +6,7 @@
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
 //                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
 //                    [--allow TEXT]... [--allow-mark TEXT]... [--every-form LETTERS]
-//                    [--max-shared-ink SHARE] [--allow-shared "TEXT NEXT"]... [--min-gap-share X]
+//                    [--max-given-dot-median UNITS] [--max-shared-ink SHARE] [--allow-shared "TEXT NEXT"]... [--min-gap-share X]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink; a gaf's bar, which the font draws as part of the letter, from the ink
@@ -22,7 +22,8 @@
 // in every form they take: a joining letter isolated, initial, medial and
 // final; a letter that ends its group isolated and final; any other alone. It
 // exits 1 and names each form that no word shows.
-// --max-shared-ink is the largest share of ink a word may have in common with
+// --max-given-dot-median is the largest median distance of the dots and marks
+// of letters whose rows are given (needs --given). --max-shared-ink is the largest share of ink a word may have in common with
 // the next, save the pairs --allow-shared names (the word and the next, parted
 // by one space, as typed in UTF-8); --min-gap-share the least
 // median gap between words that a space parts, as a share of the font's
@@ -99,7 +100,8 @@ private:
 
 struct Options {
     std::string font, outlines, corpus, given, table, sheet;
-    double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1, maxShared = -1, minGapShare = -1;
+    double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1, maxShared = -1, minGapShare = -1,
+           maxGivenDotMedian = -1;
     std::set<std::u16string> allowed, allowedMarks, allowedShared;
     std::u16string everyForm;
 };
@@ -428,6 +430,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
         else if (key == "--max-shared-ink") o.maxShared = std::stod(value);
+        else if (key == "--max-given-dot-median") o.maxGivenDotMedian = std::stod(value);
         else if (key == "--allow-shared") o.allowedShared.insert(QString::fromUtf8(value).toStdU16String());
         else if (key == "--min-gap-share") o.minGapShare = std::stod(value);
         else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
@@ -616,6 +619,11 @@ int Run(const Options& o)
                         Utf8(r.text).c_str(), r.collision);
             ok = false;
         }
+    if (o.maxGivenDotMedian >= 0 && Median(dotsGiven) > o.maxGivenDotMedian) {
+        std::printf("FAIL: the median distance of the marks of given rows, %.0f units, is above %.0f\n",
+                    Median(dotsGiven), o.maxGivenDotMedian);
+        ok = false;
+    }
     if (o.minGapShare >= 0 && Median(wordGaps) < o.minGapShare * Median(fontWordGaps)) {
         std::printf("FAIL: the median gap between words, %.0f units, is below %.2f of the font's %.0f\n",
                     Median(wordGaps), o.minGapShare, Median(fontWordGaps));

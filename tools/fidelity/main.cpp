@@ -6,11 +6,13 @@
 //                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
 //                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
 //                    [--allow TEXT]... [--allow-mark TEXT]... [--every-form LETTERS]
+//                    [--max-given-dot-median UNITS] [--max-shared-ink SHARE] [--allow-shared "TEXT NEXT"]... [--min-gap-share X]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink; a gaf's bar, which the font draws as part of the letter, from the ink
 // its gaf has beyond its kaf), ink gaps and overlaps at joins, and ink shared
-// with the next word.
+// with the next word, and the gap between its ink and the next word's beside
+// the font's gap between the same two words.
 // With the limits given it exits 1 when one is broken; --allow names a word
 // (as typed, UTF-8) that may fall below --floor; --designed-floor is the
 // floor of the words that hold no given row (needs --given); --allow-mark
@@ -20,6 +22,12 @@
 // in every form they take: a joining letter isolated, initial, medial and
 // final; a letter that ends its group isolated and final; any other alone. It
 // exits 1 and names each form that no word shows.
+// --max-given-dot-median is the largest median distance of the dots and marks
+// of letters whose rows are given (needs --given). --max-shared-ink is the largest share of ink a word may have in common with
+// the next, save the pairs --allow-shared names (the word and the next, parted
+// by one space, as typed in UTF-8); --min-gap-share the least
+// median gap between words that a space parts, as a share of the font's
+// median gap between the same words.
 #include "FontWords.h"
 #include "InkGrid.h"
 
@@ -92,8 +100,9 @@ private:
 
 struct Options {
     std::string font, outlines, corpus, given, table, sheet;
-    double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1;
-    std::set<std::u16string> allowed, allowedMarks;
+    double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1, maxShared = -1, minGapShare = -1,
+           maxGivenDotMedian = -1;
+    std::set<std::u16string> allowed, allowedMarks, allowedShared;
     std::u16string everyForm;
 };
 
@@ -113,6 +122,12 @@ struct WordResult {
     double joinGap = 0;     // largest ink gap between joined letters, design units
     double joinOverlap = 0; // largest shared ink of joined letters, share of the smaller
     double collision = 0;   // ink shared with the next word, share of the smaller
+    std::u16string nextText; // the next word's letters, empty for the last word of a line
+    // Ink gap to the next word, from this word's left ink edge to the next's
+    // right one, and the font's between the same words (design units); unset
+    // for the last word of a line.
+    std::optional<double> gap, fontGap;
+    bool spaced = false; // a space parts this word from the next
     std::set<int> givenRows; // glyphs of the word and its marks whose rows are given
     std::vector<int> glyphs; // the letters' glyphs, right to left
     QPainterPath ours = WordInk(), font; // aligned, for the sheet
@@ -232,6 +247,26 @@ void MeasureJoins(Outlines& outlines, const Word& word, WordResult& r)
     }
 }
 
+// The font's ink gap between two words shaped as one text, `right` first,
+// parted by a space when `spaced`, else by a zero width non-joiner (the words
+// of one written word, which a non-joining letter or that sign part): the
+// left edge of the ink of `right`'s characters less the right edge of `left`'s.
+double FontWordGap(const FontWords& font, const std::u16string& right, const std::u16string& left, bool spaced)
+{
+    const std::u16string text = right + (spaced ? u" " : u"\u200C") + left;
+    const ShapedWord shaped = font.Shape(text);
+    QRectF inkRight, inkLeft;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == right.size())
+            continue;
+        QRectF& ink = i < right.size() ? inkRight : inkLeft;
+        for (const QRectF& part : {shaped.characters[i].baseInk, shaped.characters[i].markInk})
+            if (!part.isNull())
+                ink = ink.isNull() ? part : ink.united(part);
+    }
+    return inkRight.left() - inkLeft.right();
+}
+
 double SharedInk(const QPainterPath& a, const QPainterPath& b)
 {
     const QRectF common = a.boundingRect().intersected(b.boundingRect());
@@ -295,10 +330,20 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
         MeasureJoins(outlines, word, r);
         results.push_back(std::move(r));
     }
-    for (WordResult& r : results) {
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        WordResult& r = results[k];
         const auto next = static_cast<std::size_t>(r.word + 1);
-        if (next < wordInks.size())
+        if (next < wordInks.size()) {
             r.collision = SharedInk(wordInks[static_cast<std::size_t>(r.word)], wordInks[next]);
+            for (const Letters* l : view.m_words[static_cast<int>(next)]->m_letters)
+                r.nextText += static_cast<char16_t>(l->m_code);
+        }
+        if (k + 1 < results.size() && results[k + 1].word == r.word + 1) {
+            const WordResult& n = results[k + 1];
+            r.spaced = view.m_words[n.word]->m_letters[0]->m_gap > 0;
+            r.gap = r.ours.boundingRect().left() - n.ours.boundingRect().right();
+            r.fontGap = FontWordGap(fontWords, r.text, n.text, r.spaced);
+        }
     }
     return results;
 }
@@ -384,6 +429,10 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--floor") o.floor = std::stod(value);
         else if (key == "--designed-floor") o.designedFloor = std::stod(value);
         else if (key == "--max-dot") o.maxDot = std::stod(value);
+        else if (key == "--max-shared-ink") o.maxShared = std::stod(value);
+        else if (key == "--max-given-dot-median") o.maxGivenDotMedian = std::stod(value);
+        else if (key == "--allow-shared") o.allowedShared.insert(QString::fromUtf8(value).toStdU16String());
+        else if (key == "--min-gap-share") o.minGapShare = std::stod(value);
         else if (key == "--allow") o.allowed.insert(QString::fromUtf8(value).toStdU16String());
         else if (key == "--allow-mark") o.allowedMarks.insert(QString::fromUtf8(value).toStdU16String());
         else if (key == "--every-form") o.everyForm = QString::fromUtf8(value).remove(' ').toStdU16String();
@@ -462,10 +511,17 @@ int Run(const Options& o)
             all.push_back(std::move(r));
     }
 
-    std::vector<double> overlaps, dotsFree, dotsGiven, gaps;
-    int below07 = 0, below05 = 0, below05Given = 0, joinsGapped = 0, collisions = 0;
+    std::vector<double> overlaps, longOverlaps, dotsFree, dotsGiven, gaps, wordGaps, fontWordGaps;
+    int below07 = 0, below05 = 0, below05Given = 0, joinsGapped = 0, collisions = 0, sharing = 0;
     for (const WordResult& r : all) {
         overlaps.push_back(r.overlap);
+        if (r.text.size() > 1)
+            longOverlaps.push_back(r.overlap);
+        if (r.gap && r.spaced) {
+            wordGaps.push_back(*r.gap);
+            fontWordGaps.push_back(*r.fontGap);
+        }
+        sharing += r.collision > 0;
         below07 += r.overlap < 0.7;
         below05 += r.overlap < 0.5;
         below05Given += r.overlap < 0.5 && !r.givenRows.empty();
@@ -480,6 +536,7 @@ int Run(const Options& o)
     summary << "words " << all.size() << "\n"
             << "median overlap " << Median(overlaps) << "\n"
             << "mean overlap " << Mean(overlaps) << "\n"
+            << "median overlap of words of two or more letters " << Median(longOverlaps) << "\n"
             << "share below 0.7 " << (all.empty() ? 0.0 : static_cast<double>(below07) / all.size()) << "\n"
             << "words below 0.5 " << below05 << ", of which " << below05Given << " hold a given row\n"
             << "dots of other rows: " << dotsFree.size() << ", median " << Median(dotsFree) << ", worst "
@@ -488,7 +545,9 @@ int Run(const Options& o)
             << worstOf(dotsGiven) << " design units\n"
             << "words with a join gap over " << kCell << " units " << joinsGapped << ", worst gap " << worstOf(gaps)
             << " design units\n"
-            << "words sharing over 2% ink with the next " << collisions << "\n";
+            << "words sharing over 2% ink with the next " << collisions << ", any ink " << sharing << "\n"
+            << "gaps between words a space parts: " << wordGaps.size() << ", median " << Median(wordGaps)
+            << ", the font's median " << Median(fontWordGaps) << " design units\n";
     std::fputs(summary.str().c_str(), stdout);
 
     if (!o.table.empty()) {
@@ -496,13 +555,19 @@ int Run(const Options& o)
         std::istringstream s(summary.str());
         for (std::string line; std::getline(s, line);)
             table << "# " << line << "\n";
-        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\tgiven rows\tglyphs\tmarks (letter glyph, code, distance)\n";
+        table << "line\tword\ttext\toverlap\tdots\tworst dot\tjoin gap\tjoin overlap\tnext word shared\tgap to next"
+                 "\tfont's gap\tgiven rows\tglyphs\tmarks (letter glyph, code, distance)\n";
         for (const WordResult& r : all) {
             double dot = 0;
             for (const DotResult& d : r.dots)
                 dot = std::max(dot, d.distance);
             table << r.line << '\t' << r.word << '\t' << Utf8(r.text) << '\t' << r.overlap << '\t' << r.dots.size()
                   << '\t' << dot << '\t' << r.joinGap << '\t' << r.joinOverlap << '\t' << r.collision << '\t';
+            if (r.gap)
+                table << std::lround(*r.gap) << (r.spaced ? "" : " joined") << '\t' << std::lround(*r.fontGap);
+            else
+                table << '\t';
+            table << '\t';
             const auto writeGlyph = [](std::ostream& out, int glyph) { out << glyph; };
             WriteSpaced(table, r.givenRows, writeGlyph);
             table << '\t';
@@ -548,6 +613,22 @@ int Run(const Options& o)
                             r.word, Utf8(r.text).c_str(), d.code, d.glyph, d.distance);
                 ok = false;
             }
+    for (const WordResult& r : all)
+        if (o.maxShared >= 0 && r.collision > o.maxShared && !o.allowedShared.count(r.text + u' ' + r.nextText)) {
+            std::printf("FAIL: line %d word %d (%s) shares %.3f of its ink with the next\n", r.line, r.word,
+                        Utf8(r.text).c_str(), r.collision);
+            ok = false;
+        }
+    if (o.maxGivenDotMedian >= 0 && Median(dotsGiven) > o.maxGivenDotMedian) {
+        std::printf("FAIL: the median distance of the marks of given rows, %.0f units, is above %.0f\n",
+                    Median(dotsGiven), o.maxGivenDotMedian);
+        ok = false;
+    }
+    if (o.minGapShare >= 0 && Median(wordGaps) < o.minGapShare * Median(fontWordGaps)) {
+        std::printf("FAIL: the median gap between words, %.0f units, is below %.2f of the font's %.0f\n",
+                    Median(wordGaps), o.minGapShare, Median(fontWordGaps));
+        ok = false;
+    }
     for (const std::string& form : MissingForms(all, o.everyForm)) {
         std::printf("FAIL: no word of the corpus shows %s\n", form.c_str());
         ok = false;

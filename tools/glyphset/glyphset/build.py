@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import choice, marks
+from . import bearings, choice, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -190,6 +190,40 @@ def fit_given_row(stem, drawing, natural, text, mask):
         if best is None or cost < best[0]:
             best = (cost, fitted, entry_off, exit_off)
     return best[1:]
+
+
+# A given letter's ink that ends more than this share of its box's height
+# short of an edge is stretched to that edge.
+FILL_SLACK = 0.15
+# The given letters that carry dots: the forms of the be family.
+DOTTED_GIVEN = re.compile(r"[sme]be(_|\d)")
+
+
+def fill_given_box(placed, kind):
+    """Stretches a given letter's fitted drawing (in place) towards the top and
+    bottom of its box where its ink ends well short of them: a given box far
+    taller than the font's form holds a taller letter, and the mark formulas,
+    measured from the box's edges, then put the dots nearer its ink. The ink
+    beyond the join points stretches (above the highest, below the lowest), so
+    the joins stay where the row puts them. A letter whose ink ends at its
+    lowest join (the initial be, whose foot is its join) stretches its lower
+    half instead: its foot reaches below the join, towards the dot that the
+    formula puts under the box, as a tall tooth written down to the line's
+    foot. The row stays as given."""
+    W, H, edx, edy, ex, ey = placed.row
+    joins = [-edy] + ([ey] if kind in "em" else [])
+    top_join, bottom_join = min(joins), max(joins)
+    _, y0, _, y1 = bounds(placed.contours)
+    if y1 - bottom_join <= 1:
+        bottom_join = (y0 + y1) / 2
+
+    def stretch(y):
+        if y < top_join and top_join - y0 > 1 and y0 > FILL_SLACK * H:
+            return top_join - (top_join - y) * top_join / (top_join - y0)
+        if y > bottom_join and y1 - bottom_join > 1 and H - y1 > FILL_SLACK * H:
+            return bottom_join + (y - bottom_join) * (H - bottom_join) / (y1 - bottom_join)
+        return y
+    placed.contours = map_points(placed.contours, lambda p: (p[0], stretch(p[1])))
 
 
 def fix_entry_dy(placed, value_text, is_double):
@@ -387,6 +421,19 @@ def match_dot_size(drawings, placed, row_stems, fixed):
         placed[i].contours = map_points(ink, lambda p: (p[0] - ix + cx, p[1] - iy + cy))
 
 
+def add_side_bearings(font, drawings, placed, row_stems, fixed):
+    """The font's side bearings on the designed forms that end a word, each
+    from the font glyph its drawing is made from."""
+    kinds, sources = {}, {}
+    for i, stem in row_stems.items():
+        name = drawings[i].source.split("+")[0]
+        if i not in fixed and name in font.glyphs:
+            kinds[i], sources[i] = kind_of(stem), name
+    bearings.add_side_bearings(font, sources, placed, kinds, whole_numbered)
+    for i in kinds:
+        placed[i] = normalized(placed[i], kinds[i])
+
+
 def place_marks(root, font, drawer, placed, row_stems, fixed):
     """Chooses the box of every marked letter whose row is not given so that
     its marks land where the font puts them."""
@@ -428,9 +475,12 @@ def make(root):
         versions, copyright_ = provenance(tool_dir, arabic)
 
         fixed, fixed_fields = read_fixed(root)
+        add_side_bearings(arabic, drawings, placed, row_stems, set(fixed) | set(fixed_fields))
         report = []
         for i, (text, mask) in fixed.items():
             placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
+            if DOTTED_GIVEN.match(row_stems[i]):
+                fill_given_box(placed[i], kind_of(row_stems[i]))
             report.append((i, row_stems[i], entry_off, exit_off))
         for i, (field, text, is_double) in fixed_fields.items():
             if FIELDS[field] != "entryDy":

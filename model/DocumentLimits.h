@@ -1,0 +1,30 @@
+#pragma once
+// What a document may hold. The loader refuses a file beyond these limits,
+// and the edits that add letters refuse to take a document past the letter
+// limit, so that every document the editor holds is one it could have made.
+#include <cstdint>
+
+// The most letters a document may hold, deleted letters included; a document
+// may hold as many words, but no more. The editor keeps the document, its
+// undo history and the clipboard in memory: at this many letters, 100 undo
+// steps that each change every word peak at about 13 GB of a 24 GB machine
+// (bench/memory/DocumentMemoryBenchmark.cpp measures it).
+inline constexpr std::int64_t MaxDocumentLetters = 1'000'000;
+
+// Whether a document of `held` letters would pass `limit` with `added` more.
+constexpr bool ExceedsLetterLimit(std::int64_t held, std::int64_t added, std::int64_t limit = MaxDocumentLetters)
+{
+    return added > 0 && added > limit - held;
+}
+
+// The largest magnitude of a position (a letter's or its mark's), a word
+// width or a glyph metric, in document units. The page and the clicks beside
+// it lie within 5000 units of the origin and deleted letters are parked at
+// 100000; this leaves a hundred times that, and stays below 2^24, so that
+// every whole unit (a click, a nudge, the paste offset) is still exact.
+inline constexpr float MaxDocumentCoordinate = 1.0e7f;
+
+// The largest magnitude of a letter or mark size. The size box gives 0.01 to
+// 0.09; this is 10,000 times its largest, and a glyph at this size (design
+// values up to about 3200 units) still measures within MaxDocumentCoordinate.
+inline constexpr float MaxLetterSize = 1000.0f;

@@ -6,10 +6,11 @@
 
 // The most letters a document may hold, deleted letters included; a document
 // may hold as many words, but no more. The editor keeps the document, its
-// undo history and the clipboard in memory: at this many letters, 100 undo
-// steps that each change every word peak at about 13 GB of a 24 GB machine
-// (bench/memory/DocumentMemoryBenchmark.cpp measures it).
-inline constexpr std::int64_t MaxDocumentLetters = 1'000'000;
+// undo history and the clipboard in memory: a document of one-letter words
+// (palette items) with 100 undo steps that each change every word peaks at
+// 32.7 KB a letter (typed text at 26 KB), so about 11.5 GB at this many
+// letters, half of a 24 GB machine (bench/memory/DocumentMemoryBenchmark.cpp).
+inline constexpr std::int64_t MaxDocumentLetters = 350'000;
 
 // Whether a document of `held` letters would pass `limit` with `added` more.
 constexpr bool ExceedsLetterLimit(std::int64_t held, std::int64_t added, std::int64_t limit = MaxDocumentLetters)

@@ -7,8 +7,8 @@
 // The peak is the process's (getrusage's maximum resident set, with the
 // default allocator and the word arena), so run each size alone, in a fresh
 // process:
-//   for n in 50000 100000 200000 400000; do
-//     document_memory_bench --benchmark_filter="/$n\$"; done
+//   for n in 50000 100000 200000 350000; do
+//     document_memory_bench --benchmark_filter="/$n/"; done
 #include "BenchView.h"
 #include "LongPersianText.h"
 #include "ProcessMemory.h"
@@ -76,8 +76,8 @@ void BM_PaletteItemsHundredSteps(benchmark::State& state)
 {
     PeakAfterHundredSteps(state, AddPaletteItems);
 }
-BENCHMARK(BM_TypedTextHundredSteps)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_PaletteItemsHundredSteps)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(400000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TypedTextHundredSteps)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(350000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PaletteItemsHundredSteps)->Arg(50000)->Arg(100000)->Arg(200000)->Arg(350000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

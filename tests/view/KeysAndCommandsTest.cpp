@@ -171,7 +171,7 @@ TEST_F(EditingTest, PastePastTheLetterLimitShowsWhyAndChangesNothing)
     EXPECT_EQ(m_messages[0], AfxLoadString(IDS_LETTER_LIMIT).arg("3"));
     EXPECT_TRUE(m_messages[0].contains("past 3 letters")) << m_messages[0].toStdString();
 
-    view.m_letterLimit = 1'000'000;
+    view.m_letterLimit = MaxDocumentLetters;
     m_messages.clear();
     ASSERT_TRUE(Run(ID_EDIT_PASTE));
     EXPECT_EQ(view.m_words.GetSize(), 4);

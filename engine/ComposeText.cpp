@@ -44,6 +44,8 @@ void CEngineView::SetSpaceUnit()
 
 void CEngineView::ComposeText(CString text)
 {
+    if (!AdmitsLetters(TextLetterCount(text)))
+        return;
     UpdateGlyphScale();
     const int firstNewWord = m_words.GetSize();
     SetSpaceUnit();
@@ -136,7 +138,7 @@ void CEngineView::AppendWordsFromText(const CString& text)
         } else if (kind == ScanClass::Separator && !groupClosed) {
             ++group;
         }
-        if (c != u' ' && c != u'\n') {
+        if (MakesLetter(c)) {
             addLetter({c, pendingGap, group, p});
             pendingGap = 0;
             groupClosed = false;

@@ -1,6 +1,7 @@
 // Edit-Word re-entry: the text of the word under the click goes back into the
 // text dialog, and the answer replaces the word.
 #include "engine/LetterSearch.h"
+#include "engine/TextScan.h"
 #include "engine/TextEntryPrompt.h"
 
 namespace {
@@ -36,6 +37,10 @@ bool CEngineView::EditWordAt(TextEntryPrompt& prompt)
 
 void CEngineView::ReenterWord(int word, const CString& text)
 {
+    // The old letters stay in the document, deleted: refused, the word stays
+    // as it was.
+    if (!AdmitsLetters(TextLetterCount(text)))
+        return;
     const auto& letters = m_words[word]->m_letters;
     const int last = letters.GetUpperBound();
     float wordWidth = 0.0f;

@@ -2,11 +2,14 @@
 // The canvas view's document state and the engine operations that run on it,
 // with no window. The canvas view derives from this class and fills in the
 // few calls out of the engine (the hooks at the bottom); tests do the same.
+#include "model/DocumentLimits.h"
 #include "model/DocumentView.h"
 #include "model/UndoRedo.h"
 #include "model/Word.h"
 #include "platform/core/CPoint.h"
 #include "platform/core/CString.h"
+
+#include <cstdint>
 
 class CMyDoc;
 class TextEntryPrompt;
@@ -303,6 +306,9 @@ public:
     bool m_typeOnRightClick = true;        // a right click opens the text dialog
     bool m_rightClickHandled = false;      // the press changed a shape: the release types nothing
     bool m_hasBaseSnapshot = false;        // m_undoStack[0] is the opened or new state; undo keeps it
+    // The most letters the document may hold, deleted ones included: typing,
+    // Edit Word, Paste and the palette refuse an edit that would pass it.
+    std::int64_t m_letterLimit = MaxDocumentLetters;
 
     // Editing state of the canvas that the window-free operations read and
     // write. The window-only state (cursors, device rectangles of drags,
@@ -355,8 +361,15 @@ protected:
     // The size combo follows a letter size: selects the entry the size
     // falls in; a NaN size leaves the combo alone.
     void FollowSizeInCombo(float size);
+    // Tells the user that an edit was refused, changing nothing: it would
+    // have taken the document past m_letterLimit letters. A view with no
+    // window tells no one.
+    virtual void ReportLetterLimit() {}
 
 private:
+    // Whether the document can take `added` more letters (LetterLimit.cpp).
+    // When it cannot, reports it: the edit must then change nothing.
+    bool AdmitsLetters(std::int64_t added);
     // Scans text into letters and appends one new word per joined group.
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();

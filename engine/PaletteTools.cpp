@@ -22,6 +22,8 @@ int CEngineView::ActivePaletteTool() const
 
 void CEngineView::InsertPaletteItem(int glyph, CPoint click)
 {
+    if (!AdmitsLetters(1))
+        return;
     auto letter = std::make_unique<Letters>();
     letter->m_wordIndex = m_words.GetSize();
     letter->m_indexInWord = 0;

@@ -36,3 +36,17 @@ ScanClass ClassifyForScan(char16_t c)
         return ScanClass::Separator;
     return ScanClass::Joining;
 }
+
+bool MakesLetter(char16_t c)
+{
+    const ScanClass kind = ClassifyForScan(c);
+    return kind != ScanClass::Dropped && kind != ScanClass::GroupEnd && c != u' ' && c != u'\n';
+}
+
+int TextLetterCount(const CString& text)
+{
+    int letters = 0;
+    for (int p = 0; p < text.GetLength(); ++p)
+        letters += MakesLetter(text[p]) ? 1 : 0;
+    return letters;
+}

@@ -1,5 +1,6 @@
 #pragma once
 // How the composition scan treats each UTF-16 code unit of typed text.
+#include "platform/core/CString.h"
 
 enum class ScanClass {
     Dropped,    // ignored completely: Latin small letters, tatweel, vowel signs
@@ -11,6 +12,13 @@ enum class ScanClass {
 };
 
 ScanClass ClassifyForScan(char16_t c);
+
+// Whether composition makes a letter of c: everything but the dropped
+// characters, the zero width non-joiner, spaces and LF (a CR is the letter of
+// a line break).
+bool MakesLetter(char16_t c);
+// How many letters composing text makes.
+int TextLetterCount(const CString& text);
 
 // ASCII, Arabic-Indic and extended Arabic-Indic digits. A run of them typed
 // with nothing between reads left to right on the page.

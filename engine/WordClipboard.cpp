@@ -78,6 +78,11 @@ void CEngineView::OnEditPaste(const CArray<Word*, Word*>& clipboard)
 {
     if (clipboard.IsEmpty())
         return;
+    std::int64_t letters = 0;
+    for (const Word* word : clipboard)
+        letters += word->m_letters.GetSize();
+    if (!AdmitsLetters(letters))
+        return;
     // The pasted words are made before the view changes.
     UndoRedo pasted;
     const int base = m_words.GetSize();

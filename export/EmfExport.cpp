@@ -4,6 +4,7 @@
 #include "glyphs/GlyphCatalogue.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileReplace.h"
+#include "platform/core/SaturatingPixel.h"
 #include "platform/graphics/EmfWriter.h"
 
 #include <QTransform>
@@ -13,9 +14,10 @@
 
 namespace {
 
+// The nearest whole units, held inside the metafile's int32 range.
 EmfPoint ToEmfPoint(const QPointF& p)
 {
-    return {static_cast<std::int32_t>(std::lround(p.x())), static_cast<std::int32_t>(std::lround(p.y()))};
+    return {SaturatingPixel(std::round(p.x())), SaturatingPixel(std::round(p.y()))};
 }
 
 // The shape's outline mapped by toPicture, as metafile figures.
@@ -57,7 +59,7 @@ EmfPath ToEmfPath(const QPainterPath& shape, const QTransform& toPicture)
 // Glyph pictures are filled shapes; outlines drawn with a pen are not carried.
 void WriteGlyph(EmfWriter& writer, const EmfDrawing& drawing, const ExportRect& target)
 {
-    if (drawing.frame.isEmpty())
+    if (drawing.frame.isEmpty() || !target.IsFinite())
         return;
     const QTransform toPicture = drawing.FrameToTarget(QRectF(target.x, target.y, target.width, target.height));
     for (const EmfShape& shape : drawing.shapes) {

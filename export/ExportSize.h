@@ -4,6 +4,7 @@
 // to the bit.
 #include "export/ExportedGlyphs.h"
 
+#include <cmath>
 #include <optional>
 
 // The stored quality ("qrv"/"exprt_q") when none is stored.
@@ -42,5 +43,12 @@ struct ExportRect {
     float y = 0;
     float width = 0;
     float height = 0;
+    // False for the box of a glyph far beyond the others' bounds, whose
+    // arithmetic overflowed: it draws nothing (the painter would convert
+    // it to pixels unchecked).
+    bool IsFinite() const
+    {
+        return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
+    }
 };
 ExportRect PlaceInPicture(const ExportedGlyph& glyph, const ExportBounds& bounds, ExportSize size);

@@ -1,6 +1,6 @@
 #include "export/PicturePlan.h"
 
-#include <algorithm>
+#include "platform/core/SaturatingPixel.h"
 
 std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope,
                                        const GlyphCatalogue& catalogue, int quality, ExportScale scale)
@@ -12,10 +12,9 @@ std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, Export
         return std::nullopt;
     plan.bounds = *bounds;
     plan.size = ComputeExportSize(bounds->Width(), bounds->Height(), quality, scale);
-    // A side beyond int (a damaged document) stays huge and fails to allocate.
-    constexpr float kLargestSide = 2.0e9f;
-    plan.pixelWidth = static_cast<int>(std::min(plan.size.width, kLargestSide));
-    plan.pixelHeight = static_cast<int>(std::min(plan.size.height, kLargestSide));
+    // A side beyond int stays huge and fails to allocate; a NaN side is none.
+    plan.pixelWidth = SaturatingPixel(plan.size.width);
+    plan.pixelHeight = SaturatingPixel(plan.size.height);
     if (plan.pixelWidth < 1 || plan.pixelHeight < 1)
         return std::nullopt;
     return plan;

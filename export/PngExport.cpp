@@ -143,6 +143,8 @@ std::vector<unsigned char> DrawBand(int top, int rows, const PicturePlan& plan, 
     const float bandBottom = static_cast<float>(top + rows) + 1.0f;
     for (const ExportedGlyph& glyph : plan.glyphs) {
         const ExportRect r = PlaceInPicture(glyph, plan.bounds, plan.size);
+        if (!r.IsFinite())
+            continue;
         const CImage* image = catalogue.GlyphImage(glyph.glyph);
         const EmfDrawing* drawing = image ? image->Drawing() : nullptr;
         if (!drawing)

@@ -1,7 +1,8 @@
 // The .kvel loader on arbitrary bytes. It must refuse what is not a document
 // with CArchiveException and nothing else; what it accepts must hold only
-// finite positions, sizes and metrics, and store back to as many bytes as it
-// read and load again.
+// letters an edit could make (DocumentLimits.h), and store back to as many
+// bytes as it read and load again.
+#include "model/DocumentLimits.h"
 #include "model/DocumentView.h"
 #include "model/MyDoc.h"
 #include "platform/core/CArchive.h"
@@ -39,17 +40,35 @@ bool Load(const std::string& bytes, CMyDoc& doc)
     return true;
 }
 
-bool HasOnlyFiniteGeometry(const CArray<Word*, Word*>& words)
+bool InBounds(float value, float bound)
 {
+    return std::fabs(value) <= bound;
+}
+
+bool IsGlyphOrNone(int32_t id)
+{
+    return id == GlyphIdNone || (id >= GlyphIdFirst && id <= GlyphIdLast);
+}
+
+// What any edit could have made: glyph ids, positions, sizes and metrics
+// within the document's limits.
+bool HoldsOnlyEditableLetters(const CArray<Word*, Word*>& words)
+{
+    std::int64_t letters = 0;
     for (const Word* word : words)
         for (const Letters* l : word->m_letters) {
+            ++letters;
+            if (!IsGlyphOrNone(l->m_glyph) || !IsGlyphOrNone(l->m_markGlyph))
+                return false;
+            if (!InBounds(l->m_size, MaxLetterSize) || !InBounds(l->m_markSize, MaxLetterSize))
+                return false;
             const GlyphMetrics& m = l->m_metrics;
-            for (const float value : {l->m_x, l->m_y, l->m_wordWidth, l->m_markX, l->m_markY, l->m_markSize,
-                                      l->m_size, m.width, m.height, m.entryDx, m.entryDy, m.exitDx, m.exitDy})
-                if (!std::isfinite(value))
+            for (const float value : {l->m_x, l->m_y, l->m_wordWidth, l->m_markX, l->m_markY, m.width, m.height,
+                                      m.entryDx, m.entryDy, m.exitDx, m.exitDy})
+                if (!InBounds(value, MaxDocumentCoordinate))
                     return false;
         }
-    return true;
+    return letters <= MaxDocumentLetters && words.GetSize() <= MaxDocumentLetters;
 }
 
 } // namespace
@@ -60,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CMyDoc doc;
     if (!Load(bytes, doc))
         return 0;
-    if (!HasOnlyFiniteGeometry(doc.m_loadedWords))
+    if (!HoldsOnlyEditableLetters(doc.m_loadedWords))
         std::abort();
 
     LoadedWordsView view(doc);

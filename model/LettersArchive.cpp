@@ -3,7 +3,11 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 
+#include "model/DocumentLimits.h"
+
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -57,18 +61,57 @@ void VisitRecordItems(Letters& letter, GlyphMetrics& metrics, Visit visit)
     visit(metrics.exitDy);
 }
 
-// Positions, sizes and metrics are computed with; a NaN or an infinity
-// among them would spread to every letter and mark placed from it.
-bool HasOnlyFiniteGeometry(const Letters& letter)
+std::string Number(double value)
 {
-    const float values[] = {letter.m_x, letter.m_y, letter.m_wordWidth, letter.m_markX, letter.m_markY,
-                            letter.m_markSize, letter.m_size, letter.m_metrics.width, letter.m_metrics.height,
-                            letter.m_metrics.entryDx, letter.m_metrics.entryDy, letter.m_metrics.exitDx,
-                            letter.m_metrics.exitDy};
-    for (const float value : values)
-        if (!std::isfinite(value))
-            return false;
-    return true;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// Positions, sizes and metrics are computed with: a NaN or an infinity would
+// spread to every letter and mark placed from them, and a magnitude that no
+// edit makes overflows the arithmetic of drawing and export.
+void CheckGeometry(const Letters& letter)
+{
+    struct Item {
+        const char* name;
+        float value;
+        float bound;
+    };
+    const GlyphMetrics& m = letter.m_metrics;
+    const Item items[] = {
+        {"x position", letter.m_x, MaxDocumentCoordinate},
+        {"y position", letter.m_y, MaxDocumentCoordinate},
+        {"word width", letter.m_wordWidth, MaxDocumentCoordinate},
+        {"mark's x position", letter.m_markX, MaxDocumentCoordinate},
+        {"mark's y position", letter.m_markY, MaxDocumentCoordinate},
+        {"mark size", letter.m_markSize, MaxLetterSize},
+        {"size", letter.m_size, MaxLetterSize},
+        {"width", m.width, MaxDocumentCoordinate},
+        {"height", m.height, MaxDocumentCoordinate},
+        {"entry x offset", m.entryDx, MaxDocumentCoordinate},
+        {"entry y offset", m.entryDy, MaxDocumentCoordinate},
+        {"exit x offset", m.exitDx, MaxDocumentCoordinate},
+        {"exit y offset", m.exitDy, MaxDocumentCoordinate},
+    };
+    for (const Item& item : items) {
+        if (std::fabs(item.value) <= item.bound)
+            continue;
+        const std::string what = std::string("its ") + item.name;
+        if (!std::isfinite(item.value))
+            throw CArchiveException(what + " is not a finite number");
+        throw CArchiveException(what + " is " + Number(item.value) + ", beyond the " + Number(item.bound)
+                                + " that any edit stays within");
+    }
+}
+
+// -1 (none) or the id of a glyph; nothing else draws.
+void CheckGlyphId(const char* name, int32_t id)
+{
+    if (id == GlyphIdNone || (id >= GlyphIdFirst && id <= GlyphIdLast))
+        return;
+    throw CArchiveException(std::string("its ") + name + " id is " + std::to_string(id) + ", which no glyph has (ids are "
+                            + std::to_string(GlyphIdFirst) + " to " + std::to_string(GlyphIdLast) + ", or -1 for none)");
 }
 
 } // namespace
@@ -82,7 +125,8 @@ void Letters::Serialize(CArchive& ar)
     } else {
         VisitRecordItems(*this, m_savedMetrics, [&ar](auto& item) { ar >> item; });
         m_metrics = m_savedMetrics;
-        if (!HasOnlyFiniteGeometry(*this))
-            throw CArchiveException("a letter's position, size or metrics is not a finite number");
+        CheckGlyphId("glyph", m_glyph);
+        CheckGlyphId("mark glyph", m_markGlyph);
+        CheckGeometry(*this);
     }
 }

@@ -1,10 +1,14 @@
 #include "model/MyDoc.h"
 
+#include "model/DocumentLimits.h"
+#include "model/ForeignFileKind.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -34,6 +38,42 @@ bool FileExists(const CString& path)
     return std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::path(path.ToUtf8()), ignored));
 }
 
+// Reads a whole file's words into words and returns its word count; throws
+// CArchiveException for anything that is not a document the editor could
+// have written, naming the word (and letter) at fault.
+int32_t LoadWords(CArchive& ar, CArray<Word*, Word*>& words)
+{
+    if (ar.IsAtEnd())
+        throw CArchiveException("it is empty (0 bytes), while a document holds at least its word count");
+    int32_t count = 0;
+    ar >> count;
+    if (count < 0)
+        throw CArchiveException("it announces a negative number of words (" + std::to_string(count) + ")");
+    if (count > MaxDocumentLetters)
+        throw CArchiveException("it announces " + std::to_string(count) + " words, more than the "
+                                + std::to_string(MaxDocumentLetters) + " a document may hold");
+    // Never reserve from the count: words and letters are allocated one at a
+    // time as they are read, so memory stays in proportion to the bytes the
+    // file really holds, whatever it announces.
+    std::int64_t letters = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        auto word = std::make_unique<Word>();
+        try {
+            word->LoadRecord(ar, MaxDocumentLetters - letters);
+        } catch (const CArchiveException& error) {
+            const std::string what = error.what();
+            const char* joint = what.starts_with("letter ") ? ", " : ": ";
+            throw CArchiveException("word " + std::to_string(i + 1) + joint + what);
+        }
+        letters += word->m_letters.GetSize();
+        words.Add(word.get());
+        word.release();
+    }
+    if (!ar.IsAtEnd())
+        throw CArchiveException("the file holds data after its last word");
+    return count;
+}
+
 } // namespace
 
 CMyDoc::~CMyDoc()
@@ -54,22 +94,16 @@ void CMyDoc::Serialize(CArchive& ar)
         return;
     }
 
-    int32_t count = 0;
-    ar >> count;
-    if (count < 0)
-        throw CArchiveException("the file announces a negative number of words");
-    // Never reserve from the count: words and letters are allocated one at a
-    // time as they are read, so memory stays in proportion to the bytes the
-    // file really holds, whatever it announces.
     PendingWords pending;
-    for (int32_t i = 0; i < count; ++i) {
-        auto word = std::make_unique<Word>();
-        word->Serialize(ar);
-        pending.words.Add(word.get());
-        word.release();
+    int32_t count = 0;
+    try {
+        count = LoadWords(ar, pending.words);
+    } catch (const CArchiveException&) {
+        // A file the user took for a document says what it is instead.
+        if (const std::optional<std::string> kind = ForeignFileKind(ar.SourceStart(ForeignFileStartBytes)))
+            throw CArchiveException("it is " + *kind + ", not a document");
+        throw;
     }
-    if (!ar.IsAtEnd())
-        throw CArchiveException("the file holds data after its last word");
 
     DestroyWords(m_loadedWords);
     m_loadedWords = std::move(pending.words);

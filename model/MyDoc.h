@@ -28,8 +28,10 @@ public:
     // Storing writes the word count and the words of the attached view (it
     // throws when no view is attached). Loading reads a whole file into
     // m_loadedWords and sets m_wordCount; it throws CArchiveException for a
-    // file that is not a document (a negative count, a record cut short,
-    // bytes after the last word), and then changes nothing.
+    // file that is not a document the editor could have written (empty, a
+    // count that is negative or past MaxDocumentLetters, a record cut short,
+    // bytes after the last word, a letter that no edit makes: see
+    // Word::LoadRecord), naming what is wrong, and then changes nothing.
     void Serialize(CArchive& ar) override;
 
     bool OnNewDocument() override;

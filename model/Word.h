@@ -25,8 +25,13 @@ public:
     static void operator delete(void* memory, LetterStorage storage) noexcept;
 
     // Stores or loads the word record: the letter count, then each letter's
-    // record. Loading appends the letters it reads (WordArchive.cpp).
+    // record. Loading appends the letters it reads (WordArchive.cpp), as
+    // LoadRecord with a whole document's letters for budget.
     void Serialize(CArchive& ar) override;
+    // Loads the word record, refusing (CArchiveException) a letter count
+    // that is negative or above letterBudget before reading any letter, and
+    // a letter that no edit could make. The message names the letter.
+    void LoadRecord(CArchive& ar, std::int64_t letterBudget);
 
     // A letter appended with m_letters.Add(new Letters) becomes the word's
     // own: the word deletes it. A letter belongs to the word that made or

@@ -12,6 +12,9 @@ std::vector<StringResource> StringTable()
         // extension, file-type id, file-type name.
         {IDR_DOCUMENT_TYPE, "\nMyKorvane\nMyKorvane\n\n\nMyKorvane.Document\nMyKorvane.Document"},
         {IDS_EDIT_MENU, "Edit"},
+        {IDS_LETTER_LIMIT, "This edit was not made: it would take the document past %1 letters, more than the "
+                           "editor can hold in memory with its undo history. The document is unchanged; save it and "
+                           "go on in a new document."},
         {IDS_TOOLBAR_STANDARD, "Standard"},
         {IDS_TOOLBAR_CUSTOMIZE, "Customize..."},
         {ID_WINDOW_MANAGER, "&Windows..."},

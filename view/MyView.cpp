@@ -4,8 +4,12 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "res/Cursors.h"
+#include "res/ResourceIds.h"
+
+#include <QLocale>
 
 CMyView::CMyView()
 {
@@ -71,6 +75,12 @@ ClientPoint CMyView::DocumentToClient(DocumentPoint point) const
 void CMyView::InvalidateView()
 {
     Invalidate();
+}
+
+void CMyView::ReportLetterLimit()
+{
+    const QString limit = QLocale(QLocale::English).toString(static_cast<qlonglong>(m_letterLimit));
+    AfxMessageBox(AfxLoadString(IDS_LETTER_LIMIT).arg(limit), MB_ICONEXCLAMATION);
 }
 
 void CMyView::InvalidateArea(const CRect& clientArea)

@@ -134,6 +134,8 @@ protected:
     void InvalidateArea(const CRect& clientArea) override;
     void MarkDocumentModified() override;
     ClientPoint DocumentToClient(DocumentPoint point) const override;
+    // The message box of string IDS_LETTER_LIMIT.
+    void ReportLetterLimit() override;
 
 private:
     // Drawing layers (MyViewDraw.cpp), in the order OnDraw runs them.

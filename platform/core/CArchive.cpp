@@ -50,6 +50,22 @@ bool CArchive::IsAtEnd() const
     return source.peek() == std::istream::traits_type::eof();
 }
 
+std::string CArchive::SourceStart(std::size_t count) const
+{
+    std::istream& source = Source();
+    source.clear();
+    const std::istream::pos_type position = source.tellg();
+    if (position == std::istream::pos_type(-1))
+        return {};
+    std::string start(count, '\0');
+    source.seekg(0);
+    source.read(start.data(), static_cast<std::streamsize>(count));
+    start.resize(static_cast<std::size_t>(source.gcount()));
+    source.clear();
+    source.seekg(position);
+    return start;
+}
+
 void CArchive::Flush()
 {
     if (m_buffer)

@@ -6,6 +6,7 @@
 //   bool    1 byte, written as 0 or 1, read as true when the byte is not 0
 // There is no header, type tag or padding: reader and writer must agree on
 // the order of items.
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -33,6 +34,10 @@ public:
 
     // Loading only: true when every byte of the source has been read.
     bool IsAtEnd() const;
+    // Loading only: the source's first `count` bytes (fewer when it is
+    // shorter; none when it cannot seek), read again from its start. The
+    // read position is restored, and a failed read is cleared first.
+    std::string SourceStart(std::size_t count) const;
 
     // Storing only: pushes what the stream buffers to its destination;
     // throws CFileException when that fails. Nothing to do for a buffer.

@@ -63,15 +63,11 @@ bool CDocument::OnOpenDocument(const CString& path)
         return false;
     }
     try {
-        CArchive ar(file);
-        const bool empty = ar.IsAtEnd();
+        file.peek(); // a first read, to tell an unreadable file from a damaged one
         if (file.bad())
             throw CFileException("the file cannot be read");
-        // A file of 0 bytes is an empty document, not a damaged one.
-        if (empty)
-            DeleteContents();
-        else
-            Serialize(ar);
+        CArchive ar(file);
+        Serialize(ar);
     } catch (const CException& error) {
         ReportError(CString(u"Could not open ") + Quoted(path) + CString(u": ") + Reason(error.what()) + CString(u"."));
         return false;

@@ -34,8 +34,8 @@ public:
     // A new empty document: no path, not modified. The template sets the
     // title. Returns false when the document cannot be made.
     virtual bool OnNewDocument();
-    // Reads the file at path through Serialize (a file of 0 bytes is not
-    // read: it is an empty document). On success the path is the document's
+    // Reads the file at path through Serialize, which decides what a file
+    // of 0 bytes is. On success the path is the document's
     // and it is not modified. On failure the user is told why, naming the
     // file, and the document is left as it was; Serialize must load into
     // temporaries and commit only at its end for that to hold.
@@ -56,8 +56,7 @@ public:
     bool SaveModified();
 
 protected:
-    // Empties the document's content; New and the opening of an empty file
-    // call it. Nothing by default.
+    // Empties the document's content; New calls it. Nothing by default.
     virtual void DeleteContents() {}
 
     // The save on the close road: saves where the user expects, asking for a

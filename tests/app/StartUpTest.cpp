@@ -15,10 +15,12 @@ std::size_t OpenDocuments(const CMyApp& app)
     return app.GetDocTemplate()->GetDocuments().size();
 }
 
+// A document without words: its word count 0.
 void WriteEmptyDocument(const QString& path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(QByteArray(4, '\0')), 4);
 }
 
 } // namespace

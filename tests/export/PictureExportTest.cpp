@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <sys/resource.h>
 
@@ -149,6 +150,76 @@ TEST_F(PictureExportTest, NothingToDrawWritesNothing)
         EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
         EXPECT_FALSE(std::filesystem::exists(path));
     }
+}
+
+// Letters no edit makes (a document built in code, or one the loader of an
+// older build let through): every export ends with a picture or a message,
+// and no coordinate reaches a pixel unchecked (the sanitizer build aborts on
+// an out-of-range float-to-int conversion).
+TEST_F(PictureExportTest, AnyFloatEndsInAPictureOrAMessage)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float x, y, size;
+    } cases[] = {
+        {"3e38 across, -3e38 down", 3e38f, -3e38f, 0.04f},
+        {"NaN position", nan, nan, 0.04f},
+        {"infinite position", -infinity, infinity, 0.04f},
+        {"size 1e38", 100, 100, 1e38f},
+        {"NaN size", 100, 100, nan},
+        {"1e30 across: the picture's side is past int", 1e30f, 100, 0.04f},
+        {"1e12 across: metafile points past int", 1e12f, 100, 0.04f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordsFixture doc;
+        WordsFixture::AddLetter(doc.AddWord(), kAain, 0, 20);
+        Letters& far = WordsFixture::AddLetter(doc.AddWord(), kAain2, c.x, c.y, c.size);
+        WordsFixture::AddMark(far, kDot, c.x, c.y, c.size);
+        for (const auto& write : {ExportPng, ExportEmf}) {
+            const std::string path = Path("far");
+            const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
+            if (!result.Succeeded())
+                EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
+            std::filesystem::remove(path);
+        }
+        EXPECT_TRUE(ExportSvg(doc.words, ExportScope::Page, BuiltCatalogue(), 1400, 800, Path("far.svg")).Succeeded());
+    }
+}
+
+// A letter a million million units off: its glyph's metafile points are
+// held at the int32 edge, not wrapped round into the picture. (Such a file is
+// past what our own reader plays, so the figures' starts are read raw.)
+TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
+{
+    WordsFixture doc;
+    WordsFixture::AddLetter(doc.AddWord(), kAain, 0, 20);
+    WordsFixture::AddLetter(doc.AddWord(), kAain2, 1e12f, 20);
+    const std::string bytes = EmfPictureBytes(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality);
+    const auto u32 = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        return value;
+    };
+    constexpr std::uint32_t kMoveToEx = 27;
+    int near = 0;
+    int far = 0;
+    for (std::size_t at = 0; at + 8 <= bytes.size() && u32(at + 4) >= 8; at += u32(at + 4)) {
+        if (u32(at) != kMoveToEx)
+            continue;
+        const auto x = static_cast<std::int32_t>(u32(at + 8));
+        if (x >= 0 && x < 1000000)
+            ++near;
+        else if (x == std::numeric_limits<std::int32_t>::max())
+            ++far;
+        else
+            ADD_FAILURE() << "a figure starts at x = " << x;
+    }
+    EXPECT_GT(near, 0);
+    EXPECT_GT(far, 0);
 }
 
 // Files may grow only to a few bytes: every write of an export fails the way

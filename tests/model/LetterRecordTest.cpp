@@ -68,7 +68,13 @@ constexpr int kRecordSize = 126;
 constexpr int kWordHeader = 8; // word count, then letter count
 
 // Distinct, offset-tied values: a member stored at another offset shows up.
-int32_t IntValue(const Item& item) { return -1000 * item.number - item.offset; }
+// Glyph ids stay ids that a glyph has, which is all the loader takes.
+int32_t IntValue(const Item& item)
+{
+    if (item.intMember == &Letters::m_glyph || item.intMember == &Letters::m_markGlyph)
+        return 1000 + item.offset;
+    return -1000 * item.number - item.offset;
+}
 float FloatValue(const Item& item) { return static_cast<float>(item.offset) + 0.25f; }
 // Bools can only differ by pattern; the per-item test below checks each alone.
 bool BoolValue(const Item& item) { return item.number % 2 == 0; }

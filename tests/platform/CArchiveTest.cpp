@@ -75,6 +75,22 @@ TEST(CArchive, ReadingPastTheEndThrows)
     EXPECT_THROW(ar >> flag, CArchiveException);
 }
 
+// After a failed read, the loader looks at the file's first bytes again.
+TEST(CArchive, SourceStartRereadsTheFirstBytesAndKeepsThePosition)
+{
+    std::istringstream in(std::string("\x01\x00\x00\x00\x05\x06", 6), std::ios::binary);
+    CArchive ar(in);
+    int32_t value = 0;
+    ar >> value;
+    EXPECT_EQ(ar.SourceStart(2), std::string("\x01\x00", 2));
+    EXPECT_EQ(ar.SourceStart(100), std::string("\x01\x00\x00\x00\x05\x06", 6)); // fewer when shorter
+    bool flag = false;
+    ar >> flag; // the position was kept: the fifth byte
+    EXPECT_TRUE(flag);
+    EXPECT_THROW(ar >> value, CArchiveException);
+    EXPECT_EQ(ar.SourceStart(1), std::string("\x01", 1)); // also after the failed read
+}
+
 TEST(CArchive, WrongDirectionThrows)
 {
     std::ostringstream out;

@@ -2,6 +2,7 @@
 // through key events and the main frame's command routing.
 #include "EditingFixture.h"
 
+#include "platform/ui/Resources.h"
 #include "res/Toolbars.h"
 
 #include <QScrollBar>
@@ -149,6 +150,32 @@ TEST_F(EditingTest, LockedLettersSurviveACut)
     EXPECT_FALSE(locked.m_deleted);
     EXPECT_TRUE(cut.m_deleted);
     ASSERT_EQ(Frame().m_clipboardWords.GetSize(), 1);
+}
+
+// A paste past the letter limit is refused with the message box of the
+// string table, naming the limit, and changes nothing.
+TEST_F(EditingTest, PastePastTheLetterLimitShowsWhyAndChangesNothing)
+{
+    CMyView& view = NewView();
+    AddWord(view, 200, 200);
+    AddWord(view, 260, 200);
+    view.OnSelectAll();
+    ASSERT_TRUE(Run(ID_EDIT_COPY));
+    view.m_letterLimit = 3;
+    const int before = Snapshots(view);
+    m_messages.clear();
+    ASSERT_TRUE(Run(ID_EDIT_PASTE));
+    EXPECT_EQ(view.m_words.GetSize(), 2);
+    EXPECT_EQ(Snapshots(view), before);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], AfxLoadString(IDS_LETTER_LIMIT).arg("3"));
+    EXPECT_TRUE(m_messages[0].contains("past 3 letters")) << m_messages[0].toStdString();
+
+    view.m_letterLimit = MaxDocumentLetters;
+    m_messages.clear();
+    ASSERT_TRUE(Run(ID_EDIT_PASTE));
+    EXPECT_EQ(view.m_words.GetSize(), 4);
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 // Copied in one document window, pasted in another: the words arrive 20

@@ -1,9 +1,11 @@
 // Usage: kv_glyph_sheets <lett_info.dat> <output folder>
 // Draws the glyph set for review: contact sheets of every glyph in its box
-// (entry point green, exit point red) as sheet-NN.png, and a page of Persian
-// words chained by the metrics table as words.png.
+// (entry point green, exit point red) as sheet-NN.png, a page of Persian
+// words chained by the metrics table as words.png, and every kashida form in
+// a word as kashida-NN.png.
 #include "engine/GlyphMetricsTable.h"
 #include "glyphs/stems/GlyphStems.h"
+#include "tools/glyphset/KashidaWords.h"
 #include "tools/outlinepath/OutlinePath.h"
 
 #include <QFont>
@@ -18,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -145,6 +148,99 @@ void WordsPage(const QString& folder)
     image.save(folder + "/words.png");
 }
 
+bool MarkShown(const Letters& letter)
+{
+    return letter.m_hasMark && !letter.m_markDeleted && !letter.m_markHidden;
+}
+
+// The word's letter boxes, its ink and its marks' ink, in document units.
+QRectF WordExtent(const Word& word)
+{
+    QRectF extent;
+    for (const Letters* l : word.m_letters) {
+        if (l->m_glyph == GlyphIdNone)
+            continue;
+        extent |= QRectF(l->m_x, l->m_y, l->m_metrics.width, l->m_metrics.height);
+        extent |= PlacedGlyphPath(g_outlines, l->m_glyph, l->m_x, l->m_y, l->m_size).boundingRect();
+        if (MarkShown(*l))
+            extent |= PlacedGlyphPath(g_outlines, l->m_markGlyph, l->m_markX, l->m_markY, l->m_markSize).boundingRect();
+    }
+    return extent;
+}
+
+// Draws the word as placed (document units): letter boxes light, ink and marks black.
+void DrawWord(QPainter& painter, const Word& word)
+{
+    for (const Letters* l : word.m_letters) {
+        if (l->m_glyph == GlyphIdNone)
+            continue;
+        painter.setPen(QPen(QColor(170, 190, 240), 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(l->m_x, l->m_y, l->m_metrics.width, l->m_metrics.height));
+        painter.fillPath(PlacedGlyphPath(g_outlines, l->m_glyph, l->m_x, l->m_y, l->m_size), Qt::black);
+        if (MarkShown(*l))
+            painter.fillPath(PlacedGlyphPath(g_outlines, l->m_markGlyph, l->m_markX, l->m_markY, l->m_markSize),
+                             Qt::black);
+    }
+}
+
+// Every kashida form in a word: per cell, the word as composed (right) and
+// with the join made and the variant stepped to (left), one scale for all.
+void KashidaSheets(const QString& folder)
+{
+    constexpr int kColumns = 2, kRows = 6, kCellWidth = 960, kCellHeight = 420, kLabel = 18;
+    constexpr float kSize = 0.05f;     // the editor's default letter size
+    constexpr double kPixels = 3.0;    // pixels per document unit
+    constexpr DocumentPoint kPageMiddle{700.0f, 400.0f};
+    const std::vector<KashidaWord>& words = KashidaWords();
+    const std::size_t perSheet = kColumns * kRows;
+    for (std::size_t first = 0, sheet = 1; first < words.size(); first += perSheet, ++sheet) {
+        QImage image(kColumns * kCellWidth, kRows * (kCellHeight + kLabel), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(QFont("DejaVu Sans", 8));
+        for (std::size_t i = first; i < words.size() && i < first + perSheet; ++i) {
+            const KashidaWord& word = words[i];
+            const int cell = static_cast<int>(i - first);
+            const QPointF corner((cell % kColumns) * kCellWidth, (cell / kColumns) * (kCellHeight + kLabel));
+            // Both at the middle of a default page: a mark follows its letter
+            // by the ratio of its box centre's distance from the page origin.
+            KashidaView view(kSize);
+            const int plain = ComposeKashidaText(view, word.text, kPageMiddle);
+            const int joined = ComposeKashidaText(view, word.text, kPageMiddle);
+            const bool reached = PrepareKashidaJoin(view, plain, word) && PrepareKashidaJoin(view, joined, word) &&
+                                 MakeKashidaJoin(view, joined, word);
+            const QRectF plainExtent = WordExtent(*view.m_words[plain]);
+            const QRectF joinedExtent = WordExtent(*view.m_words[joined]);
+            // Both words on one baseline, the joined one left of the plain one.
+            const double top = std::min(plainExtent.top(), joinedExtent.top());
+            const double gap = 300 * kSize;
+            const double right = corner.x() + kCellWidth - 10;
+            for (const auto& [index, extent, shift] :
+                 {std::tuple{plain, plainExtent, 0.0}, std::tuple{joined, joinedExtent, plainExtent.width() + gap}}) {
+                painter.save();
+                painter.translate(right - (extent.right() + shift - plainExtent.right()) * kPixels - plainExtent.right() * kPixels,
+                                  corner.y() + kLabel + 6 - top * kPixels);
+                painter.scale(kPixels, kPixels);
+                DrawWord(painter, *view.m_words[index]);
+                painter.restore();
+            }
+            painter.setPen(reached ? Qt::darkGray : Qt::red);
+            painter.drawText(QRectF(corner.x() + 6, corner.y() + 2, kCellWidth - 12, kLabel), Qt::AlignLeft,
+                             QString("%1 %2  (from %3 %4, %5 variant steps)  %6")
+                                 .arg(word.kashidaGlyph)
+                                 .arg(GlyphStem(word.kashidaGlyph))
+                                 .arg(word.plainGlyph)
+                                 .arg(GlyphStem(word.plainGlyph))
+                                 .arg(word.variantSteps)
+                                 .arg(QString::fromStdU16String(word.text)));
+        }
+        painter.end();
+        image.save(folder + QString("/kashida-%1.png").arg(sheet, 2, 10, QChar('0')));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,5 +262,6 @@ int main(int argc, char** argv)
         g_ids[glyph.stem] = glyph.id;
     ContactSheets(argv[2]);
     WordsPage(argv[2]);
+    KashidaSheets(argv[2]);
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "tools/outlinepath/OutlinePath.h"
 
 #include "glyphs/stems/GlyphOutlineText.h"
+#include "glyphs/stems/GlyphStems.h"
+
+#include <QTransform>
 
 #include <string>
 #include <vector>
@@ -22,4 +25,13 @@ std::optional<QPainterPath> GlyphOutlinePath(std::string_view outlineText, std::
         }
     }
     return path;
+}
+
+QPainterPath PlacedGlyphPath(std::string_view outlineText, int glyph, float x, float y, float size)
+{
+    const char* stem = GlyphStem(glyph);
+    const std::optional<QPainterPath> path = stem != nullptr ? GlyphOutlinePath(outlineText, stem) : std::nullopt;
+    if (!path)
+        return {};
+    return QTransform(size, 0, 0, size, x, y).map(*path);
 }

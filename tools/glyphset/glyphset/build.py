@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import bearings, choice, marks
+from . import bearings, choice, kashida, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -478,6 +478,8 @@ def make(root):
         add_side_bearings(arabic, drawings, placed, row_stems, set(fixed) | set(fixed_fields))
         report = []
         for i, (text, mask) in fixed.items():
+            if kashida.is_form(row_stems[i]):
+                continue
             placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
             if DOTTED_GIVEN.match(row_stems[i]):
                 fill_given_box(placed[i], kind_of(row_stems[i]))
@@ -488,6 +490,11 @@ def make(root):
             fix_entry_dy(placed[i], text, is_double)
         match_dot_size(drawings, placed, row_stems, set(fixed))
         place_marks(root, arabic, drawer, placed, row_stems, set(fixed) | set(fixed_fields))
+        kashida_sources, bridged = kashida.make_forms(root, placed, row_stems, fixed, kind_of, normalized)
+        # A given kashida form reaches its given tip and corner exactly, and a
+        # given letter after a kashida its given join.
+        report = [(i, s, e, 0.0 if i in bridged else x) for i, s, e, x in report]
+        report += [(i, row_stems[i], 0.0, 0.0) for i in fixed if kashida.is_form(row_stems[i])]
 
     for a, b in IDENTICAL:
         p = placed[a]
@@ -497,5 +504,5 @@ def make(root):
     make_rows_distinct(placed, fixed, row_stems)
 
     texts = output_texts(stems, row_stems, placed, versions, copyright_)
-    sources = [f"{i} {row_stems[i]} {drawings[i].source}" for i in sorted(drawings)]
+    sources = [f"{i} {row_stems[i]} {kashida_sources.get(i, drawings[i].source)}" for i in sorted(drawings)]
     return texts, report, sources

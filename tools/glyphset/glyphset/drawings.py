@@ -26,7 +26,7 @@ class Drawing:
                        f(self.out) if self.out else None, self.source + source_suffix)
 
 
-# Kashida geometry in font units.
+# Kashida geometry in font units (the design units of the boxes too).
 KASHIDA_WIDTH = 84   # where the letter's own stroke cannot be measured
 KASHIDA_TIP = 30
 
@@ -126,20 +126,6 @@ def natural_variant(drawing, k):
     return drawing.mapped(g, f"+v{k}")
 
 
-def with_kashida_out(drawing, number):
-    """A letter before a kashida: a curved stroke from its exit, thick at the
-    letter and tapering to the left; the following letter joins at its tip."""
-    anchor = drawing.out or (bounds(drawing.contours)[0], 0)
-    (ex, ey), width = stroke_at(drawing, anchor, +1)
-    width = max(width, KASHIDA_TIP + 20)
-    length = 330 + 90 * ((number - 1) % 8)
-    sag = 50 + 15 * ((number - 1) % 4)
-    end = (ex - length, anchor[1] - sag * 0.15)
-    stroke = tapered_stroke((ex + 8, ey), (ex - length * 0.3, ey - sag * 1.3), (ex - length * 0.7, ey - sag * 1.1),
-                            end, lambda t: KASHIDA_TIP + (width - KASHIDA_TIP) * (1 - t) ** 0.8)
-    return Drawing(drawing.contours + [stroke], drawing.into, end, drawing.source + "+ksh")
-
-
 def with_kashida_in(drawing):
     """A letter after a kashida: a short rising stroke into its entry, thin at
     the far end where the kashida arrives."""
@@ -187,8 +173,8 @@ class Drawer:
             d = natural_variant(font_drawing(self.arabic, name), k - len(choices))
         if parsed.after == "ksh":
             d = with_kashida_in(d)
-        if parsed.before_kashida:
-            d = with_kashida_out(d, parsed.number)
+        # A letter before a kashida keeps the font's glyph here; kashida.py
+        # makes its drawing from its plain form once that is in its box.
         return d
 
     def mark(self, stem):

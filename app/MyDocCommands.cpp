@@ -1,7 +1,9 @@
 #include "app/MyDocCommands.h"
 
 #include "model/MyDoc.h"
+#include "platform/ui/CWinAppEx.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/StringConvert.h"
 
 CMyDocCommands::CMyDocCommands(CMyDoc& document, CMDIChildWndEx& frame)
     : CDocumentCommands(document, frame), m_document(document)
@@ -14,12 +16,20 @@ CMyDocCommands::CMyDocCommands(CMyDoc& document, CMDIChildWndEx& frame)
 
 void CMyDocCommands::OnFileSave()
 {
-    m_document.OnFileSave();
+    if (m_document.OnFileSave())
+        AddSavedFileToRecentList();
 }
 
 void CMyDocCommands::OnFileSaveAs()
 {
-    m_document.OnFileSaveAs();
+    if (m_document.OnFileSaveAs())
+        AddSavedFileToRecentList();
+}
+
+void CMyDocCommands::AddSavedFileToRecentList() const
+{
+    if (CWinAppEx* app = AfxGetApp())
+        app->AddToRecentFileList(ToQString(m_document.m_savePath));
 }
 
 void CMyDocCommands::OnUpdateFileSaveAs(CCmdUI* pCmdUI)

@@ -115,14 +115,14 @@ void CMyDoc::ResetLoadedFlag()
     m_loadedFromFile = false;
 }
 
-void CMyDoc::OnFileSave()
+bool CMyDoc::OnFileSave()
 {
-    DoFileSave();
+    return DoFileSave();
 }
 
-void CMyDoc::OnFileSaveAs()
+bool CMyDoc::OnFileSaveAs()
 {
-    SaveWithDialog();
+    return SaveWithDialog();
 }
 
 bool CMyDoc::IsSaveAsEnabled() const

@@ -45,9 +45,10 @@ public:
 
     // File Save: writes to m_savePath without asking when it has more than
     // two characters, and then sets the view's m_saved; otherwise as Save As.
-    void OnFileSave();
+    // Both return true when the file at m_savePath was written.
+    bool OnFileSave();
     // File Save As: asks for a path and writes there.
-    void OnFileSaveAs();
+    bool OnFileSaveAs();
     // The Save As item is enabled while the view has unsaved changes.
     bool IsSaveAsEnabled() const;
 

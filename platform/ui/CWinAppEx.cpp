@@ -110,7 +110,7 @@ CDocument* CWinAppEx::OpenDocumentFile(const QString& path)
         return nullptr;
     CDocument* document = docTemplate->OpenDocumentFile(path);
     if (document)
-        AddToRecentFileList(QFileInfo(path).absoluteFilePath());
+        AddToRecentFileList(path);
     return document;
 }
 
@@ -193,10 +193,11 @@ void CWinAppEx::LoadStdProfileSettings(int maxRecentFiles)
     }
 }
 
-void CWinAppEx::AddToRecentFileList(const QString& path)
+void CWinAppEx::AddToRecentFileList(const QString& file)
 {
     if (m_maxRecentFiles == 0)
         return;
+    const QString path = QFileInfo(file).absoluteFilePath();
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
     while (m_recentFiles.size() > m_maxRecentFiles)

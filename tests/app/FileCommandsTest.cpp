@@ -68,15 +68,17 @@ TEST_F(FileCommandsTest, NewSaveSaveAsAndOpenThroughTheDocument)
     ASSERT_EQ(m_dialogs.size(), 1u);
     EXPECT_FALSE(m_dialogs[0].open);
     EXPECT_EQ(m_dialogs[0].title, "Save as a zenvarlok (*.kvel) file");
-    EXPECT_EQ(m_dialogs[0].filter, "ZenvFile(*.kvel) (*.kvel)");
+    EXPECT_EQ(m_dialogs[0].filter, "ZenvFile(*.kvel)");
     EXPECT_FALSE(m_dialogs[0].overwritePrompt) << "the document asks about replacing itself";
     EXPECT_TRUE(QFileInfo(DocumentPath("first.kvel")).size() > 4);
     EXPECT_FALSE(ActiveDocument()->IsModified());
+    EXPECT_EQ(m_app->GetRecentFiles().value(0), DocumentPath("first.kvel"));
 
     m_chosenFiles = {DocumentPath("second.kvel")};
     ASSERT_TRUE(Run(ID_FILE_SAVE_AS));
     EXPECT_TRUE(QFileInfo::exists(DocumentPath("second.kvel")));
     EXPECT_TRUE(m_messages.isEmpty());
+    EXPECT_EQ(m_app->GetRecentFiles(), (QStringList{DocumentPath("second.kvel"), DocumentPath("first.kvel")}));
 
     // Open: the framework's dialog offers all files, and the words come back.
     m_chosenFiles = {DocumentPath("first.kvel")};
@@ -170,12 +172,16 @@ TEST_F(FileCommandsTest, AboutBoxShowsItsCaptionAndClosesOnOk)
 
 TEST_F(FileCommandsTest, RecentFileEntryTakesThePlaceholdersPlaceAndReopensTheFile)
 {
-    // Save As adds nothing to the list; opening the file does.
+    // Save As puts the file it wrote on the list, as opening a file does; a
+    // cancelled Save As adds nothing.
     const QString path = DocumentPath("recent.kvel");
     AddWord(*ActiveView(), 0x62A);
-    m_chosenFiles = {path};
+    m_chosenFiles.clear();
     ASSERT_TRUE(Run(ID_FILE_SAVE_AS));
     EXPECT_TRUE(m_app->GetRecentFiles().isEmpty());
+    m_chosenFiles = {DocumentPath("recent")};
+    ASSERT_TRUE(Run(ID_FILE_SAVE_AS));
+    EXPECT_EQ(m_app->GetRecentFiles(), QStringList{path}) << "the path as written, extension added";
     auto closeActive = [&] {
         ASSERT_TRUE(Run(ID_FILE_CLOSE));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,14 +8,27 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 namespace {
 
+// Outline points are recorded in sixteenths of a logical unit, so curves stay
+// smooth at every quality; the frame and bounds stay in whole units.
+constexpr int kPointsPerUnit = 16;
+
+std::int32_t ToEmfCoordinate(double v)
+{
+    // A damaged document's far-off point is held at the edge of the range.
+    constexpr double kLimit = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::round(v * kPointsPerUnit), -kLimit, kLimit));
+}
+
 EmfPoint ToEmfPoint(const QPointF& p)
 {
-    return {static_cast<std::int32_t>(std::lround(p.x())), static_cast<std::int32_t>(std::lround(p.y()))};
+    return {ToEmfCoordinate(p.x()), ToEmfCoordinate(p.y())};
 }
 
 // The shape's outline mapped by toPicture, as metafile figures.
@@ -80,7 +93,8 @@ std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope
         return {};
     const EmfRect bounds{0, 0, plan->pixelWidth, plan->pixelHeight};
     EmfWriter writer;
-    writer.Begin(bounds, bounds, scope == ExportScope::Page ? kPageEmfDescription : kSelectionEmfDescription);
+    writer.Begin(bounds, bounds, scope == ExportScope::Page ? kPageEmfDescription : kSelectionEmfDescription,
+                 kPointsPerUnit);
     for (const ExportedGlyph& glyph : plan->glyphs) {
         const CImage* image = catalogue.GlyphImage(glyph.glyph);
         if (const EmfDrawing* drawing = image ? image->Drawing() : nullptr)

@@ -1,9 +1,7 @@
 #include "app/MyDocCommands.h"
 
 #include "model/MyDoc.h"
-#include "platform/ui/CWinAppEx.h"
 #include "platform/ui/FrameworkIds.h"
-#include "platform/ui/StringConvert.h"
 
 CMyDocCommands::CMyDocCommands(CMyDoc& document, CMDIChildWndEx& frame)
     : CDocumentCommands(document, frame), m_document(document)
@@ -16,20 +14,12 @@ CMyDocCommands::CMyDocCommands(CMyDoc& document, CMDIChildWndEx& frame)
 
 void CMyDocCommands::OnFileSave()
 {
-    if (m_document.OnFileSave())
-        AddSavedFileToRecentList();
+    m_document.OnFileSave();
 }
 
 void CMyDocCommands::OnFileSaveAs()
 {
-    if (m_document.OnFileSaveAs())
-        AddSavedFileToRecentList();
-}
-
-void CMyDocCommands::AddSavedFileToRecentList() const
-{
-    if (CWinAppEx* app = AfxGetApp())
-        app->AddToRecentFileList(ToQString(m_document.m_savePath));
+    m_document.OnFileSaveAs();
 }
 
 void CMyDocCommands::OnUpdateFileSaveAs(CCmdUI* pCmdUI)

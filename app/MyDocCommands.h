@@ -1,7 +1,6 @@
 #pragma once
 // The document's File commands on the command route: Save, Save As and the
-// Save As item's state. Save's state is the view's. A file they write goes
-// to the top of the recent-file list, as an opened one does.
+// Save As item's state. Save's state is the view's.
 #include "platform/ui/CDocumentCommands.h"
 
 class CMyDoc;
@@ -15,7 +14,5 @@ public:
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
 
 private:
-    void AddSavedFileToRecentList() const;
-
     CMyDoc& m_document;
 };

@@ -115,14 +115,14 @@ void CMyDoc::ResetLoadedFlag()
     m_loadedFromFile = false;
 }
 
-bool CMyDoc::OnFileSave()
+void CMyDoc::OnFileSave()
 {
-    return DoFileSave();
+    DoFileSave();
 }
 
-bool CMyDoc::OnFileSaveAs()
+void CMyDoc::OnFileSaveAs()
 {
-    return SaveWithDialog();
+    SaveWithDialog();
 }
 
 bool CMyDoc::IsSaveAsEnabled() const

@@ -45,10 +45,9 @@ public:
 
     // File Save: writes to m_savePath without asking when it has more than
     // two characters, and then sets the view's m_saved; otherwise as Save As.
-    // Both return true when the file at m_savePath was written.
-    bool OnFileSave();
+    void OnFileSave();
     // File Save As: asks for a path and writes there.
-    bool OnFileSaveAs();
+    void OnFileSaveAs();
     // The Save As item is enabled while the view has unsaved changes.
     bool IsSaveAsEnabled() const;
 

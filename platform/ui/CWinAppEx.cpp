@@ -110,7 +110,7 @@ CDocument* CWinAppEx::OpenDocumentFile(const QString& path)
         return nullptr;
     CDocument* document = docTemplate->OpenDocumentFile(path);
     if (document)
-        AddToRecentFileList(path);
+        AddToRecentFileList(QFileInfo(path).absoluteFilePath());
     return document;
 }
 
@@ -193,11 +193,10 @@ void CWinAppEx::LoadStdProfileSettings(int maxRecentFiles)
     }
 }
 
-void CWinAppEx::AddToRecentFileList(const QString& file)
+void CWinAppEx::AddToRecentFileList(const QString& path)
 {
     if (m_maxRecentFiles == 0)
         return;
-    const QString path = QFileInfo(file).absoluteFilePath();
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
     while (m_recentFiles.size() > m_maxRecentFiles)

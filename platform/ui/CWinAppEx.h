@@ -70,7 +70,6 @@ public:
 
     // Reads the recent-file list, of at most maxRecentFiles entries.
     void LoadStdProfileSettings(int maxRecentFiles);
-    // Puts the file at the top of the list, as an absolute path.
     void AddToRecentFileList(const QString& path);
     const QStringList& GetRecentFiles() const { return m_recentFiles; }
 

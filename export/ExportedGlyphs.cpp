@@ -15,9 +15,8 @@ bool ExportsLetter(const Letters& letter, ExportScope scope)
 
 bool ExportsMark(const Letters& letter, ExportScope scope)
 {
-    if (!letter.m_hasMark || letter.m_markDeleted || letter.m_markHidden || letter.m_markGlyph == GlyphIdNone)
-        return false;
-    return ExportsLetter(letter, scope) || (letter.m_markSelected && !letter.m_deleted && !letter.m_locked);
+    return ExportsLetter(letter, scope) && letter.m_hasMark && !letter.m_markDeleted && !letter.m_markHidden
+        && letter.m_markGlyph != GlyphIdNone;
 }
 
 std::vector<ExportedGlyph> ExportedGlyphs(const CArray<Word*, Word*>& words, ExportScope scope)

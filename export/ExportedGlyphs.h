@@ -17,10 +17,8 @@ enum class ExportScope {
 
 // Whether the letter itself is exported.
 bool ExportsLetter(const Letters& letter, ExportScope scope);
-// Whether the letter's mark is exported: with its letter, and in the
-// selection also when the mark itself is selected (a mark selected alone) on
-// a letter that is neither deleted nor locked; never when the mark is
-// deleted or hidden.
+// Whether the letter's mark is exported: with its letter or not at all,
+// whatever the mark's own selection; never when the mark is deleted or hidden.
 bool ExportsMark(const Letters& letter, ExportScope scope);
 
 // One glyph as it is drawn, in document units.

@@ -47,13 +47,8 @@ protected:
     Letters* m_markGone = nullptr;
 };
 
-TEST_F(ScopeTest, SelectionLeavesOutLockedLettersAndTakesASelectedMarkWithoutItsLetter)
+TEST_F(ScopeTest, SelectionLeavesOutLockedLettersAndMarksOfUnselectedLetters)
 {
-    // A mark selected on its own is drawn, as the canvas shows it selected;
-    // a locked letter's mark stays out even when selected.
-    m_locked->m_markSelected = true;
-    EXPECT_EQ(GlyphIds(ExportedGlyphs(m_doc.words, ExportScope::Selection)), (std::vector<int>{10, 20, 22, 14}));
-    m_unselected->m_markSelected = false;
     EXPECT_EQ(GlyphIds(ExportedGlyphs(m_doc.words, ExportScope::Selection)), (std::vector<int>{10, 20, 14}));
 }
 

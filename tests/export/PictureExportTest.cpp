@@ -159,18 +159,17 @@ TEST_F(PictureExportTest, NothingToDrawWritesNothing)
     }
 }
 
-TEST_F(PictureExportTest, AMarkSelectedAloneIsDrawnByEveryFormat)
+TEST_F(PictureExportTest, AMarkSelectedAloneIsNothingToDrawInEveryFormat)
 {
+    // A mark goes only with its letter: selected alone, it leaves the
+    // selection empty, and every format says so the same way.
     m_selected->m_selected = false;
     m_selected->m_markSelected = true;
-    const std::vector<ExportedGlyph> glyphs = ExportedGlyphs(m_doc.words, ExportScope::Selection);
-    ASSERT_EQ(glyphs.size(), 1u);
-    EXPECT_EQ(glyphs[0].glyph, kDot);
+    EXPECT_TRUE(ExportedGlyphs(m_doc.words, ExportScope::Selection).empty());
     for (const ExportResult& result : ExportSelectionInEveryFormat(m_doc, Path("mark"))) {
-        EXPECT_TRUE(result.Succeeded()) << result.failure;
-        EXPECT_GT(std::filesystem::file_size(result.path), 0u) << result.path;
+        EXPECT_EQ(result.failure, NothingToExportMessage(result.path));
+        EXPECT_FALSE(std::filesystem::exists(result.path));
     }
-    EXPECT_NE(ReadFile(Path("mark.svg")).find("<path"), std::string::npos) << "the SVG draws the mark";
 }
 
 // Files may grow only to a few bytes: every write of an export fails the way

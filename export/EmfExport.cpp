@@ -9,15 +9,21 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 namespace {
 
-// The nearest whole units, held inside the metafile's int32 range.
+// Outline points are recorded in sixteenths of a logical unit, so curves stay
+// smooth at every quality; the frame and bounds stay in whole units.
+constexpr int kPointsPerUnit = 16;
+
+// The nearest sixteenths, held inside the metafile's int32 range.
 EmfPoint ToEmfPoint(const QPointF& p)
 {
-    return {SaturatingPixel(std::round(p.x())), SaturatingPixel(std::round(p.y()))};
+    return {SaturatingPixel(std::round(p.x() * kPointsPerUnit)), SaturatingPixel(std::round(p.y() * kPointsPerUnit))};
 }
 
 // The shape's outline mapped by toPicture, as metafile figures.
@@ -82,7 +88,8 @@ std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope
         return {};
     const EmfRect bounds{0, 0, plan->pixelWidth, plan->pixelHeight};
     EmfWriter writer;
-    writer.Begin(bounds, bounds, scope == ExportScope::Page ? kPageEmfDescription : kSelectionEmfDescription);
+    writer.Begin(bounds, bounds, scope == ExportScope::Page ? kPageEmfDescription : kSelectionEmfDescription,
+                 kPointsPerUnit);
     for (const ExportedGlyph& glyph : plan->glyphs) {
         const CImage* image = catalogue.GlyphImage(glyph.glyph);
         if (const EmfDrawing* drawing = image ? image->Drawing() : nullptr)

@@ -14,7 +14,8 @@ inline constexpr std::u16string_view kSelectionEmfDescription = u"Varselind";
 inline constexpr std::u16string_view kPageEmfDescription = u"Varselind3";
 
 // The metafile's bytes; empty when there is nothing to draw. One logical
-// unit is one unit of the export size rule.
+// unit is one unit of the export size rule; outline points keep sixteenths of
+// a unit.
 std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                             int quality);
 

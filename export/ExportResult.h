@@ -7,3 +7,9 @@ struct ExportResult {
     std::string failure; // empty on success; otherwise a sentence naming the file
     bool Succeeded() const { return failure.empty(); }
 };
+
+// The failure of an export with nothing to draw; no file is written.
+inline std::string NothingToExportMessage(const std::string& path)
+{
+    return "Nothing was saved to \"" + path + "\": there is no letter to draw.";
+}

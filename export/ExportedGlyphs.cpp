@@ -13,6 +13,12 @@ bool ExportsLetter(const Letters& letter, ExportScope scope)
     return scope == ExportScope::Page || (letter.m_selected && !letter.m_locked);
 }
 
+bool ExportsMark(const Letters& letter, ExportScope scope)
+{
+    return ExportsLetter(letter, scope) && letter.m_hasMark && !letter.m_markDeleted && !letter.m_markHidden
+        && letter.m_markGlyph != GlyphIdNone;
+}
+
 std::vector<ExportedGlyph> ExportedGlyphs(const CArray<Word*, Word*>& words, ExportScope scope)
 {
     std::vector<ExportedGlyph> glyphs;
@@ -20,13 +26,10 @@ std::vector<ExportedGlyph> ExportedGlyphs(const CArray<Word*, Word*>& words, Exp
         const auto& letters = words[w]->m_letters;
         for (int i = 0; i < letters.GetSize(); ++i) {
             const Letters& letter = *letters[i];
-            if (!ExportsLetter(letter, scope))
-                continue;
-            if (letter.m_glyph != GlyphIdNone)
+            if (ExportsLetter(letter, scope) && letter.m_glyph != GlyphIdNone)
                 glyphs.push_back({letter.m_glyph, letter.m_x, letter.m_y, letter.m_metrics.width,
                                   letter.m_metrics.height, letter.m_size});
-            if (letter.m_hasMark && !letter.m_markDeleted && !letter.m_markHidden
-                && letter.m_markGlyph != GlyphIdNone) {
+            if (ExportsMark(letter, scope)) {
                 const GlyphMetrics mark = GetGlyphMetrics(letter.m_markGlyph, letter.m_markSize);
                 glyphs.push_back({letter.m_markGlyph, letter.m_markX, letter.m_markY, mark.width, mark.height,
                                   letter.m_markSize});

@@ -1,7 +1,7 @@
 #pragma once
 // What an export draws: the glyphs of the letters in its scope, each letter
 // followed by its mark, in word order and then letter order; and the bounds
-// of exactly those glyphs.
+// of exactly those glyphs. PNG, EMF and SVG all draw this list.
 #include "model/Word.h"
 #include "platform/core/CArray.h"
 
@@ -15,9 +15,11 @@ enum class ExportScope {
     Selection, // selected letters that are neither locked nor deleted
 };
 
-// Whether the letter itself is exported; its mark goes with it or not at all,
-// whatever the mark's own selection.
+// Whether the letter itself is exported.
 bool ExportsLetter(const Letters& letter, ExportScope scope);
+// Whether the letter's mark is exported: with its letter or not at all,
+// whatever the mark's own selection; never when the mark is deleted or hidden.
+bool ExportsMark(const Letters& letter, ExportScope scope);
 
 // One glyph as it is drawn, in document units.
 struct ExportedGlyph {

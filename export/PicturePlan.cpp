@@ -19,8 +19,3 @@ std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, Export
         return std::nullopt;
     return plan;
 }
-
-std::string NothingToExportMessage(const std::string& path)
-{
-    return "Nothing was saved to \"" + path + "\": there is no letter to draw.";
-}

@@ -21,6 +21,3 @@ struct PicturePlan {
 // width or height, or a picture less than one unit wide or high.
 std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope,
                                        const GlyphCatalogue& catalogue, int quality, ExportScale scale);
-
-// The message for an export with nothing to draw.
-std::string NothingToExportMessage(const std::string& path);

@@ -5,18 +5,31 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileReplace.h"
 
+namespace {
+
+std::string SvgText(const std::vector<ExportedGlyph>& glyphs, const GlyphCatalogue& catalogue, long pageWidth,
+                    long pageHeight)
+{
+    return SvgDocumentText(glyphs, pageWidth, pageHeight, catalogue.GlyphOutlines(),
+                           [&catalogue](int glyphId) -> std::string_view { return catalogue.GlyphName(glyphId); });
+}
+
+} // namespace
+
 std::string SvgExportText(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                           long pageWidth, long pageHeight)
 {
-    return SvgDocumentText(ExportedGlyphs(words, scope), pageWidth, pageHeight, catalogue.GlyphOutlines(),
-                           [&catalogue](int glyphId) -> std::string_view { return catalogue.GlyphName(glyphId); });
+    return SvgText(ExportedGlyphs(words, scope), catalogue, pageWidth, pageHeight);
 }
 
 ExportResult ExportSvg(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                        long pageWidth, long pageHeight, const std::string& path)
 {
+    const std::vector<ExportedGlyph> glyphs = ExportedGlyphs(words, scope);
+    if (scope == ExportScope::Selection && glyphs.empty())
+        return {path, NothingToExportMessage(path)};
     try {
-        ReplaceFileContent(path, SvgExportText(words, scope, catalogue, pageWidth, pageHeight));
+        ReplaceFileContent(path, SvgText(glyphs, catalogue, pageWidth, pageHeight));
     } catch (const CFileException& e) {
         return {path, "Could not save \"" + path + "\": " + e.what() + "."};
     }

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -177,7 +178,12 @@ QWidget* CMFCToolBarsCustomizeDialog::MakeCommandsPage()
 {
     auto* page = new QWidget;
     m_categoryList = new QListWidget;
+    m_categoryList->setObjectName(QStringLiteral("categories"));
     m_commandList = new QListWidget;
+    m_commandList->setObjectName(QStringLiteral("commands"));
+    m_description = new QLabel;
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
     m_toolBarChoice = new QComboBox;
     m_buttonList = new QListWidget;
     auto* add = new QPushButton(QStringLiteral("&Add >>"));
@@ -190,20 +196,24 @@ QWidget* CMFCToolBarsCustomizeDialog::MakeCommandsPage()
     grid->addWidget(new QLabel(QStringLiteral("Commands:")), 0, 1);
     grid->addWidget(m_categoryList, 1, 0);
     grid->addWidget(m_commandList, 1, 1);
+    auto* descriptionBox = new QGroupBox(QStringLiteral("Description"));
+    (new QVBoxLayout(descriptionBox))->addWidget(m_description);
+    grid->addWidget(descriptionBox, 2, 0, 1, 2);
     auto* choiceRow = new QHBoxLayout;
     choiceRow->addWidget(new QLabel(QStringLiteral("Toolbar:")));
     choiceRow->addWidget(m_toolBarChoice, 1);
     choiceRow->addWidget(add);
-    grid->addLayout(choiceRow, 2, 0, 1, 2);
-    grid->addWidget(m_buttonList, 3, 0, 1, 2);
+    grid->addLayout(choiceRow, 3, 0, 1, 2);
+    grid->addWidget(m_buttonList, 4, 0, 1, 2);
     auto* editRow = new QHBoxLayout;
     editRow->addWidget(remove);
     editRow->addWidget(up);
     editRow->addWidget(down);
     editRow->addStretch();
-    grid->addLayout(editRow, 4, 0, 1, 2);
+    grid->addLayout(editRow, 5, 0, 1, 2);
 
     connect(m_categoryList, &QListWidget::currentRowChanged, this, [this] { FillCommands(); });
+    connect(m_commandList, &QListWidget::currentRowChanged, this, [this] { ShowDescription(); });
     connect(m_toolBarChoice, &QComboBox::currentIndexChanged, this, [this] { FillToolBarButtons(); });
     connect(add, &QPushButton::clicked, this, [this] { OnAddCommand(); });
     connect(m_commandList, &QListWidget::itemDoubleClicked, this, [this] { OnAddCommand(); });
@@ -261,6 +271,12 @@ void CMFCToolBarsCustomizeDialog::FillCommands()
         auto* item = new QListWidgetItem(command->m_image, ButtonText(*command), m_commandList);
         item->setData(Qt::UserRole, command->m_nID);
     }
+}
+
+void CMFCToolBarsCustomizeDialog::ShowDescription()
+{
+    const QListWidgetItem* item = m_commandList->currentItem();
+    m_description->setText(item ? AfxCommandDescription(item->data(Qt::UserRole).toUInt()) : QString());
 }
 
 void CMFCToolBarsCustomizeDialog::FillToolBarChoices()

@@ -14,6 +14,7 @@
 class CMDIFrameWndEx;
 class CToolBarOwner;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -62,6 +63,7 @@ private:
     QWidget* MakeToolBarsPage();
     void FillCategories();
     void FillCommands();
+    void ShowDescription();
     void FillToolBarChoices();
     void FillToolBarButtons();
     void FillToolBarList();
@@ -86,6 +88,7 @@ private:
 
     QListWidget* m_categoryList = nullptr;
     QListWidget* m_commandList = nullptr;
+    QLabel* m_description = nullptr; // the chosen command's description
     QComboBox* m_toolBarChoice = nullptr;
     QListWidget* m_buttonList = nullptr;
     QListWidget* m_toolBarList = nullptr;

@@ -1,12 +1,16 @@
 #include "res/Strings.h"
 
 #include "platform/ui/FrameworkIds.h"
+#include "res/CommandPrompts.h"
 #include "res/ResourceIds.h"
 #include "res/Toolbars.h"
 
+#include <algorithm>
+#include <iterator>
+
 std::vector<StringResource> StringTable()
 {
-    return {
+    std::vector<StringResource> table = {
         {IDR_MAINFRAME, "Varselind"},
         // Window title, document name, New-dialog name, filter name, filter
         // extension, file-type id, file-type name.
@@ -20,4 +24,6 @@ std::vector<StringResource> StringTable()
         {ID_WINDOW_MANAGER, "&Windows..."},
         {AFX_IDS_APP_TITLE, "Varselind"},
     };
+    std::ranges::move(CommandPromptStrings(), std::back_inserter(table));
+    return table;
 }

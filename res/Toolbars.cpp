@@ -6,7 +6,8 @@ namespace {
 
 // Machine-extracted rows: button order, command ids and glyph ids are fixed
 // data of the program.
-// Toolbar 129 in its groups, with the texts its buttons show as tooltips.
+// Toolbar 129 in its groups, with the buttons' names in the customize dialog
+// (the tooltips of the commands that have no prompt string).
 const std::vector<std::vector<ToolBarButtonResource>> kMainToolBarGroups = {
     {{57600, "New"}, {57601, "Open"}, {57603, "Save"}},
     {{57635, "Cut"}, {57634, "Copy"}, {57637, "Paste"}},

@@ -12,6 +12,7 @@ namespace {
 constexpr std::uint32_t kVersion = 0x00010000;
 constexpr std::uint32_t kHeaderSize = 108;       // with both header extensions
 constexpr std::uint32_t kWinding = 2;
+constexpr std::uint32_t kAnisotropic = 8;  // MM_ANISOTROPIC
 constexpr std::uint32_t kSolidBrush = 0;
 constexpr std::uint32_t kBrushHandle = 1;        // handle 0 is the metafile itself
 
@@ -76,11 +77,21 @@ void EmfWriter::Record(std::uint32_t type, std::initializer_list<std::uint32_t> 
     ++m_records;
 }
 
-void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame, std::u16string_view description)
+EmfRect EmfWriter::InUnits(const EmfRect& pointBox) const
+{
+    const std::int32_t n = m_pointsPerUnit;
+    auto down = [n](std::int32_t v) { return v >= 0 ? v / n : -((-v + n - 1) / n); };
+    auto up = [&down](std::int32_t v) { return -down(-v); };
+    return {down(pointBox.left), down(pointBox.top), up(pointBox.right), up(pointBox.bottom)};
+}
+
+void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame, std::u16string_view description,
+                      int pointsPerUnit)
 {
     m_bytes.clear();
     m_records = 0;
     m_hasBrush = false;
+    m_pointsPerUnit = std::max(pointsPerUnit, 1);
     const std::size_t start = m_bytes.size();
     Put32(RecordHeader);
     Put32(kHeaderSize);
@@ -118,6 +129,13 @@ void EmfWriter::Begin(const EmfRect& bounds, const EmfRect& frame, std::u16strin
     PatchRecordSize(start);
     ++m_records;
     Record(RecordSetPolyFillMode, {kWinding});
+    if (m_pointsPerUnit > 1) {
+        // pointsPerUnit logical units of the window make one of the viewport.
+        const auto n = static_cast<std::uint32_t>(m_pointsPerUnit);
+        Record(RecordSetMapMode, {kAnisotropic});
+        Record(RecordSetWindowExtEx, {n, n});
+        Record(RecordSetViewportExtEx, {1, 1});
+    }
 }
 
 void EmfWriter::SetBrushColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
@@ -144,7 +162,7 @@ void EmfWriter::PointsRecord(std::uint32_t type, const EmfPoint* points, std::si
     const std::size_t start = m_bytes.size();
     Put32(type);
     Put32(0);
-    PutRect(box);
+    PutRect(InUnits(box));
     Put32(static_cast<std::uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         Put32(static_cast<std::uint32_t>(points[i].x));
@@ -198,8 +216,9 @@ void EmfWriter::FillPath(const EmfPath& path)
         }
     }
     Record(RecordEndPath, {});
-    Record(RecordFillPath, {static_cast<std::uint32_t>(box.left), static_cast<std::uint32_t>(box.top),
-                          static_cast<std::uint32_t>(box.right), static_cast<std::uint32_t>(box.bottom)});
+    const EmfRect bounds = InUnits(box);
+    Record(RecordFillPath, {static_cast<std::uint32_t>(bounds.left), static_cast<std::uint32_t>(bounds.top),
+                          static_cast<std::uint32_t>(bounds.right), static_cast<std::uint32_t>(bounds.bottom)});
 }
 
 std::vector<std::byte> EmfWriter::End()

@@ -52,7 +52,12 @@ public:
     // bounds: the drawing's extent in logical units; frame: the picture's
     // extent in 0.01 mm; description: the application's name recorded in
     // the header (with an empty picture name), or none when empty.
-    void Begin(const EmfRect& bounds, const EmfRect& frame, std::u16string_view description = {});
+    // pointsPerUnit: the points given to FillPath are in 1/pointsPerUnit of a
+    // logical unit, so outlines keep that precision; the file then maps
+    // pointsPerUnit window units to one viewport unit (an anisotropic
+    // mapping mode), and bounds and frame stay whole units.
+    void Begin(const EmfRect& bounds, const EmfRect& frame, std::u16string_view description = {},
+               int pointsPerUnit = 1);
     void SetBrushColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     // Fills the path with the current brush (black when none was set) by the
     // non-zero winding rule, with no outline.
@@ -69,8 +74,11 @@ private:
     void Put32(std::uint32_t value);
     void PutRect(const EmfRect& r);
     void PatchRecordSize(std::size_t start);
+    // A box of points in whole logical units, widened to hold them.
+    EmfRect InUnits(const EmfRect& pointBox) const;
 
     std::vector<std::byte> m_bytes;
+    int m_pointsPerUnit = 1;
     std::uint32_t m_records = 0;
     bool m_hasBrush = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/ui/CMDIFrameWndEx.h"
 #include "platform/ui/CToolBarOwner.h"
 #include "platform/ui/CommandDispatch.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/ToolBarResource.h"
 
 #include <QAction>
@@ -55,7 +56,8 @@ QAction* CMFCToolBarButton::CreateAction(CMFCToolBar& bar)
     QAction* action = bar.GetOwner()->CreateCommandAction(m_nID, m_strText);
     action->setParent(&bar);
     action->setIcon(m_image);
-    action->setToolTip(m_strText);
+    const QString tooltip = AfxCommandTooltip(m_nID);
+    action->setToolTip(tooltip.isEmpty() ? m_strText : tooltip);
     return action;
 }
 

@@ -14,13 +14,26 @@ FileDialogHook& CurrentHook()
     return hook;
 }
 
-// "Name|*.a;*.b|...||" to Qt's "Name (*.a *.b);;...".
+// "Name|*.a;*.b|...||" to Qt's "Name (*.a *.b);;...". Qt takes the patterns
+// from the parentheses that end an entry, so they must stand there once, in
+// Qt's spelling: a name that already ends with its own patterns ("Pictures
+// (*.a;*.b)") has them respelled, any other name gets them appended.
 QString ToQtFilter(const QString& filter)
 {
     const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        entries << parts[i] + " (" + QString(parts[i + 1]).replace(u';', u' ') + ")";
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& raw = parts[i + 1];
+        const QString patterns = "(" + QString(raw).replace(u';', u' ') + ")";
+        QString name = parts[i];
+        if (name.endsWith("(" + raw + ")"))
+            name.chop(raw.size() + 2);
+        else if (name.endsWith(patterns))
+            name.chop(patterns.size());
+        else
+            name += u' ';
+        entries << name + patterns;
+    }
     return entries.join(";;");
 }
 

@@ -13,7 +13,7 @@ inline constexpr unsigned OFN_HIDEREADONLY = 0x4;
 struct FileDialogRequest {
     bool open = true;
     QString title;
-    QString filter; // Qt form: "ZenvFile(*.kvel) (*.kvel)"; empty for all files
+    QString filter; // Qt form: "Pictures (*.png);;All Files (*.*)"; empty for all files
     QString defaultExt;
     QString fileName;
     bool overwritePrompt = false;

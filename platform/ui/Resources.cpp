@@ -43,6 +43,17 @@ QString AfxLoadString(unsigned id)
     return found ? QString::fromStdString(found->text) : QString();
 }
 
+QString AfxCommandDescription(unsigned id)
+{
+    return AfxLoadString(id).section(u'\n', 0, 0);
+}
+
+QString AfxCommandTooltip(unsigned id)
+{
+    const QString prompt = AfxLoadString(id);
+    return prompt.contains(u'\n') ? prompt.section(u'\n', 1, 1) : prompt;
+}
+
 QCursor AfxLoadCursor(unsigned id)
 {
     const CursorResource* found = g_tables ? FindById(g_tables->cursors, id) : nullptr;

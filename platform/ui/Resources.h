@@ -84,5 +84,10 @@ const MenuResource* AfxFindMenu(unsigned id);
 const AcceleratorTableResource* AfxFindAccelerators(unsigned id);
 const DialogResource* AfxFindDialog(unsigned id);
 QString AfxLoadString(unsigned id);
+// A command's prompt string is its string-table entry: the description, then
+// "\n" and the tooltip; an entry without "\n" is both. Empty when the command
+// has no entry.
+QString AfxCommandDescription(unsigned id);
+QString AfxCommandTooltip(unsigned id);
 // The cursor of a cursor resource; the arrow when the id has none.
 QCursor AfxLoadCursor(unsigned id);

@@ -8,7 +8,9 @@
 
 struct ToolBarButtonResource {
     unsigned command = 0;   // 0 for a separator
-    const char* text = "";  // the button's tooltip and its name in the customize dialog (UTF-8)
+    // The button's name in the customize dialog, and its tooltip when the
+    // command has no prompt string (UTF-8).
+    const char* text = "";
 };
 
 struct ToolBarResource {

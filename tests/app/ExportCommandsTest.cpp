@@ -125,6 +125,21 @@ TEST_F(ExportCommandsTest, AFolderThatCannotBeMadeIsReportedAndNothingOpens)
     EXPECT_TRUE(m_opened.isEmpty());
 }
 
+TEST_F(ExportCommandsTest, PageExportDialogsNameEachPatternOnce)
+{
+    const std::pair<void (CMyView::*)(), QString> cases[] = {
+        {&CMyView::OnExportPng, "PhotoShop (*.png);;All Files (*.*)"},
+        {&CMyView::OnExportEmf, "PhotoShop (*.emf);;All Files (*.*)"},
+        {&CMyView::OnExportSvg, "PhotoShop (*.svg);;All Files (*.*)"},
+    };
+    for (const auto& [command, filter] : cases) {
+        m_dialogs.clear();
+        (m_view->*command)(); // cancelled: no file chosen
+        ASSERT_EQ(m_dialogs.size(), 1u);
+        EXPECT_EQ(m_dialogs.front().filter, filter);
+    }
+}
+
 TEST_F(ExportCommandsTest, PageExportsAskWhereAndBeforeReplacing)
 {
     const QString path = m_exportDir.filePath("page.svg");
@@ -136,7 +151,7 @@ TEST_F(ExportCommandsTest, PageExportsAskWhereAndBeforeReplacing)
     EXPECT_EQ(request.fileName, "DezuDudodir");
     EXPECT_EQ(request.defaultExt, "svg");
     EXPECT_TRUE(request.overwritePrompt);
-    EXPECT_TRUE(request.filter.contains(QStringLiteral("PhotoShop (*.svg)"))) << request.filter.toStdString();
+    EXPECT_EQ(request.filter, "PhotoShop (*.svg);;All Files (*.*)");
     EXPECT_TRUE(ReadAll(path).startsWith("<svg xmlns = 'http://www.w3.org/2000/svg' width = '1400'"));
     EXPECT_TRUE(m_opened.isEmpty()) << "a page export opens no folder";
 

@@ -68,7 +68,7 @@ TEST_F(FileCommandsTest, NewSaveSaveAsAndOpenThroughTheDocument)
     ASSERT_EQ(m_dialogs.size(), 1u);
     EXPECT_FALSE(m_dialogs[0].open);
     EXPECT_EQ(m_dialogs[0].title, "Save as a zenvarlok (*.kvel) file");
-    EXPECT_EQ(m_dialogs[0].filter, "ZenvFile(*.kvel) (*.kvel)");
+    EXPECT_EQ(m_dialogs[0].filter, "ZenvFile(*.kvel)");
     EXPECT_FALSE(m_dialogs[0].overwritePrompt) << "the document asks about replacing itself";
     EXPECT_TRUE(QFileInfo(DocumentPath("first.kvel")).size() > 4);
     EXPECT_FALSE(ActiveDocument()->IsModified());

@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <span>
 #include <sys/resource.h>
 
@@ -139,16 +141,35 @@ TEST_F(PictureExportTest, InkAboveALettersBoxIsInsideThePictures)
     EXPECT_LE(ink.bottom(), read.drawing->frame.bottom() + 1.0);
 }
 
+// The selection exports of each format, with the page size the SVG takes.
+std::vector<ExportResult> ExportSelectionInEveryFormat(const WordsFixture& doc, const std::string& path)
+{
+    return {ExportPng(doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, path + ".png"),
+            ExportEmf(doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, path + ".emf"),
+            ExportSvg(doc.words, ExportScope::Selection, BuiltCatalogue(), 200, 100, path + ".svg")};
+}
+
 TEST_F(PictureExportTest, NothingToDrawWritesNothing)
 {
     m_selected->m_selected = false;
-    m_atOrigin->m_markSelected = true;
-    for (const auto& write : {ExportPng, ExportEmf}) {
-        const std::string path = Path("nothing");
-        const ExportResult result = write(m_doc.words, ExportScope::Selection, BuiltCatalogue(), kQuality, path);
-        EXPECT_FALSE(result.Succeeded());
-        EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
-        EXPECT_FALSE(std::filesystem::exists(path));
+    m_atOrigin->m_markSelected = true; // a letter without a mark
+    for (const ExportResult& result : ExportSelectionInEveryFormat(m_doc, Path("nothing"))) {
+        EXPECT_FALSE(result.Succeeded()) << result.path;
+        EXPECT_NE(result.failure.find(result.path), std::string::npos) << result.failure;
+        EXPECT_FALSE(std::filesystem::exists(result.path));
+    }
+}
+
+TEST_F(PictureExportTest, AMarkSelectedAloneIsNothingToDrawInEveryFormat)
+{
+    // A mark goes only with its letter: selected alone, it leaves the
+    // selection empty, and every format says so the same way.
+    m_selected->m_selected = false;
+    m_selected->m_markSelected = true;
+    EXPECT_TRUE(ExportedGlyphs(m_doc.words, ExportScope::Selection).empty());
+    for (const ExportResult& result : ExportSelectionInEveryFormat(m_doc, Path("mark"))) {
+        EXPECT_EQ(result.failure, NothingToExportMessage(result.path));
+        EXPECT_FALSE(std::filesystem::exists(result.path));
     }
 }
 
@@ -299,6 +320,47 @@ TEST_F(PictureExportTest, EmfOpensInAnotherReaderAndShowsTheSameLetters)
                                         [&](const ExportedGlyph& g) { return PlaceInPicture(g, plan->bounds, plan->size); });
     EXPECT_GT(InkedPixels(editor), 0);
     EXPECT_LT(InkMismatch(rendered, editor), 0.05);
+}
+
+TEST_F(PictureExportTest, EmfOutlinesKeepFractionsOfAUnitInsideAWholeFrame)
+{
+    const std::optional<PicturePlan> plan =
+        PlanPicture(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, kEmfScale);
+    ASSERT_TRUE(plan.has_value());
+    std::string bytes = EmfPictureBytes(m_doc.words, ExportScope::Page, BuiltCatalogue(), kQuality);
+    ASSERT_GT(bytes.size(), 40u);
+    // Bounds, then frame: both the picture's size in whole units.
+    const auto field = [&](std::size_t at) {
+        std::int32_t v = 0;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    const std::int32_t expected[] = {0, 0, plan->pixelWidth, plan->pixelHeight};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(field(8 + 4 * i), expected[i]) << "bounds field " << i;
+        EXPECT_EQ(field(24 + 4 * i), expected[i]) << "frame field " << i;
+    }
+
+    // Another reader places the outline points between whole units.
+    generatorOptions options{};
+    options.svgDelimiter = true;
+    char* svg = nullptr;
+    std::size_t svgLength = 0;
+    ASSERT_TRUE(emf2svg(bytes.data(), bytes.size(), &svg, &svgLength, &options));
+    const std::string text(svg, svgLength);
+    free(svg);
+    static const std::regex pathData(" d=\"([^\"]*)\"");
+    static const std::regex number(R"(-?\d+\.(\d+))");
+    int points = 0, fractional = 0;
+    for (auto path = std::sregex_iterator(text.begin(), text.end(), pathData); path != std::sregex_iterator(); ++path) {
+        const std::string d = (*path)[1].str();
+        for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n) {
+            ++points;
+            fractional += (*n)[1].str().find_first_not_of('0') != std::string::npos;
+        }
+    }
+    ASSERT_GT(points, 100) << text.substr(0, 2000);
+    EXPECT_GT(fractional, points / 2) << "points on the whole-unit grid: " << points - fractional << " of " << points;
 }
 
 TEST_F(PictureExportTest, SvgIsWellFormedAndShowsTheSameLettersAsTheEditor)

@@ -3,12 +3,15 @@
 #include "frame/CustomizeDialog.h"
 #include "frame/PaletteBars.h"
 #include "frame/SizeCombo.h"
+#include "platform/ui/CommandDispatch.h"
 #include "platform/ui/Resources.h"
 #include "res/Toolbars.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QListWidget>
 
 namespace {
 
@@ -59,6 +62,64 @@ TEST_F(FrameTest, MainToolBarHasItsElevenGroups)
     EXPECT_EQ(m_frame->m_wndToolBar.iconSize(), QSize(30, 29));
     EXPECT_TRUE(m_frame->m_wndToolBar.HasCustomizeButton());
     EXPECT_FALSE(m_frame->m_wndToolBar.IsLocked());
+}
+
+// A prompt with "\n" gives its second part as the tooltip and its first as the
+// description; a prompt without one is both.
+struct PromptCase {
+    unsigned command;
+    const char* tooltip;
+    const char* description;
+};
+constexpr PromptCase kPromptCases[] = {
+    {32771, "Type (Right Click)", "Type (Right Click)"},
+    {32772, "Zoom In(Ctrl+Middle Mouse Button)", "Zoom In(Ctrl+Middle Mouse Button)"},
+    {32782, "Undo Last Action", "Undo Last Action"},
+    {32835, "Export Quality Setting", "Export Quality Setting"},
+    {57635, "Cut", "Cut the selection and put it on the Clipboard"},
+    {57603, "Save", "Save the active document"},
+    // Without a prompt string the button's name is its tooltip.
+    {32810, "Selection as PNG", ""},
+};
+
+TEST_F(FrameTest, ToolBarTooltipsShowTheCommandsPrompts)
+{
+    MakeFrame();
+    for (const PromptCase& row : kPromptCases) {
+        const std::vector<CMFCToolBarButton*> buttons = CMFCToolBar::GetCommandButtons(row.command);
+        ASSERT_FALSE(buttons.empty()) << row.command;
+        ASSERT_NE(buttons.front()->GetAction(), nullptr);
+        EXPECT_EQ(buttons.front()->GetAction()->toolTip(), QString::fromUtf8(row.tooltip)) << row.command;
+    }
+}
+
+TEST_F(FrameTest, CustomizeDialogDescribesTheChosenCommand)
+{
+    MakeFrame();
+    ASSERT_TRUE(ExecuteCommand(*m_frame, ID_VIEW_CUSTOMIZE));
+    auto* dialog = m_frame->findChild<CMFCToolBarsCustomizeDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    auto* categories = dialog->findChild<QListWidget*>(QStringLiteral("categories"));
+    auto* commands = dialog->findChild<QListWidget*>(QStringLiteral("commands"));
+    auto* description = dialog->findChild<QLabel*>(QStringLiteral("description"));
+    ASSERT_TRUE(categories && commands && description);
+    categories->setCurrentRow(categories->count() - 1); // All Commands
+    auto choose = [&](unsigned id) {
+        for (int row = 0; row < commands->count(); ++row)
+            if (commands->item(row)->data(Qt::UserRole).toUInt() == id) {
+                commands->setCurrentRow(row);
+                return true;
+            }
+        return false;
+    };
+    for (const PromptCase& row : kPromptCases) {
+        ASSERT_TRUE(choose(row.command)) << row.command;
+        EXPECT_EQ(description->text(), QString::fromUtf8(row.description)) << row.command;
+    }
+    // A command of the menus alone, with the prompt's own capitals.
+    ASSERT_TRUE(choose(32838));
+    EXPECT_EQ(description->text(), "DeSelect All");
+    dialog->close();
 }
 
 TEST_F(FrameTest, PalettesAreLockedAtTheBottomWithoutACustomizeButton)

@@ -59,20 +59,10 @@ std::vector<std::byte> TwoFigures()
     return writer.End();
 }
 
-} // namespace
-
-TEST(EmfWriter, RecordsAreWellFormed)
+// Every record passes libuemf's checks, the header counts them, and the
+// end-of-file record closes the file.
+void ExpectWellFormedRecords(const std::vector<std::byte>& file)
 {
-    const std::vector<std::byte> file = TwoFigures();
-    ASSERT_GE(file.size(), 108u);
-    EXPECT_EQ(U32(file, 0), 1u);                 // header
-    EXPECT_EQ(U32(file, 4), 108u);
-    EXPECT_EQ(U32(file, 40), 0x464D4520u);       // signature
-    EXPECT_EQ(U32(file, 48), file.size());       // total bytes
-    EXPECT_EQ(U32(file, 56) & 0xFFFF, 2u);       // handles: the file and one brush
-    EXPECT_EQ(U32(file, 20), 300u);              // bounds bottom
-    EXPECT_EQ(U32(file, 36), 300u);              // frame bottom
-
     std::size_t at = 0;
     std::uint32_t records = 0, type = 0, lastSize = 0;
     while (at < file.size()) {
@@ -90,6 +80,47 @@ TEST(EmfWriter, RecordsAreWellFormed)
     EXPECT_EQ(type, 14u); // the end-of-file record comes last
     EXPECT_EQ(lastSize, 20u);
     EXPECT_EQ(U32(file, file.size() - 4), 20u);
+}
+
+} // namespace
+
+TEST(EmfWriter, RecordsAreWellFormed)
+{
+    const std::vector<std::byte> file = TwoFigures();
+    ASSERT_GE(file.size(), 108u);
+    EXPECT_EQ(U32(file, 0), 1u);                 // header
+    EXPECT_EQ(U32(file, 4), 108u);
+    EXPECT_EQ(U32(file, 40), 0x464D4520u);       // signature
+    EXPECT_EQ(U32(file, 48), file.size());       // total bytes
+    EXPECT_EQ(U32(file, 56) & 0xFFFF, 2u);       // handles: the file and one brush
+    EXPECT_EQ(U32(file, 20), 300u);              // bounds bottom
+    EXPECT_EQ(U32(file, 36), 300u);              // frame bottom
+    ExpectWellFormedRecords(file);
+}
+
+TEST(EmfWriter, PointsKeepFractionsOfAUnitWhileBoundsAndFrameStayWhole)
+{
+    // Points in sixteenths: (0.5, 0.5), (3.5, 0.5), (2.5, 2.75).
+    EmfWriter writer;
+    writer.Begin({0, 0, 4, 3}, {0, 0, 400, 300}, {}, 16);
+    EmfPath triangle;
+    triangle.MoveTo({8, 8});
+    triangle.LineTo({56, 8});
+    triangle.LineTo({40, 44});
+    triangle.Close();
+    writer.FillPath(triangle);
+    const std::vector<std::byte> file = writer.End();
+    ASSERT_GE(file.size(), 108u);
+    EXPECT_EQ(U32(file, 16), 4u);   // bounds right
+    EXPECT_EQ(U32(file, 20), 3u);   // bounds bottom
+    EXPECT_EQ(U32(file, 32), 400u); // frame right
+    ExpectWellFormedRecords(file);
+
+    const std::string svg = ToSvg(file);
+    static const std::regex pathData("<path d=\"([^\"]*)\"");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(svg, match, pathData)) << svg;
+    EXPECT_EQ(match[1].str(), "M 0.5000,0.5000 L 3.5000,0.5000 L 2.5000,2.7500 Z Z ");
 }
 
 TEST(EmfWriter, IndependentReaderSeesTheFiguresAndColours)

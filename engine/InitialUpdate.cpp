@@ -38,6 +38,9 @@ void CEngineView::OnInitialUpdate(CMyDoc& document)
             for (const Letters* letter : word->m_letters)
                 m_hasLockedLetters = m_hasLockedLetters || letter->m_locked;
     }
+    // Letters stored selected come back selected, and the commands on the
+    // selection act on them.
+    DeriveSelectionFromLetters();
 
     // The opened (or empty new) state is the bottom of the undo stack, so
     // that the top always equals the current words and undo can step back

@@ -83,8 +83,8 @@ public:
     void PushUndoSnapshot();
     // Step back to the record below the undo top, or forward to the redo top.
     // Both make the view's words equal to the record's (the view's own words
-    // where they already are, fresh copies elsewhere), derive the selection
-    // and the handles from them (DeriveSelectionFromLetters), mark the
+    // where they already are, fresh copies elsewhere), derive the selection,
+    // the handles and Unlock from them (DeriveStateFromLetters), mark the
     // document modified and clear m_saved. Undo never removes the base
     // record of the initial update.
     void OnUndo();
@@ -366,14 +366,15 @@ private:
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();
     // Must run after an undo or redo step has replaced the words: derives
-    // the selection from them, marks the document modified and repaints.
+    // the view's state from them, marks the document modified and repaints.
     void ShowRestoredWords();
     // Must run wherever the words were replaced or added to with their own
-    // selection flags (undo, redo, opening, paste): m_hasSelection,
-    // m_hasMarkSelection and the selection bounds become those the letters'
+    // flags (undo, redo, opening, paste), so that the commands enabled are
+    // those that would act: m_hasSelection, m_hasMarkSelection,
+    // m_hasLockedLetters and the selection bounds become those the letters'
     // flags give, and the handles stay shown only around a selection, with
     // the reference size Show resize handles takes. Changes no letter.
-    void DeriveSelectionFromLetters();
+    void DeriveStateFromLetters();
     // The reference size of a resize: the m_size of the document's last
     // unlocked, undeleted letter, 500 when there is none.
     float ResizeReferenceSize() const;

@@ -1,5 +1,5 @@
-// DeselectAll, the three bounds computations, and the selection state that
-// the letters' flags give.
+// DeselectAll, the three bounds computations, and the view's state that the
+// letters' flags give.
 #include "engine/BoundsUnion.h"
 #include "engine/EngineView.h"
 #include "engine/TruncatedPixel.h"
@@ -98,16 +98,20 @@ void CEngineView::ComputeSelectionBounds()
     StoreSelectionBounds(SelectedLettersBounds(m_words));
 }
 
-void CEngineView::DeriveSelectionFromLetters()
+void CEngineView::DeriveStateFromLetters()
 {
     m_hasSelection = false;
     m_hasMarkSelection = false;
+    m_hasLockedLetters = false;
     for (const Word* word : m_words) {
         for (const Letters* letter : word->m_letters) {
             if (IsSelectable(*letter) && letter->m_selected)
                 m_hasSelection = true;
             else if (letter->m_markSelected && IsHittableMark(*letter))
                 m_hasMarkSelection = true;
+            // What UnLock frees: deleted letters keep their lock.
+            if (letter->m_locked && !letter->m_deleted)
+                m_hasLockedLetters = true;
         }
     }
     m_showHandles = m_showHandles && m_hasSelection;

@@ -143,7 +143,7 @@ void CEngineView::OnRedo()
 
 void CEngineView::ShowRestoredWords()
 {
-    DeriveSelectionFromLetters();
+    DeriveStateFromLetters();
     // The words changed: there is something to save again.
     MarkDocumentModified();
     m_saved = false;

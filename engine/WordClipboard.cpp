@@ -112,7 +112,7 @@ void CEngineView::OnEditPaste(const CArray<Word*, Word*>& clipboard)
 
     // Letters cut elsewhere come unselected, copied ones selected.
     m_showHandles = false;
-    DeriveSelectionFromLetters();
+    DeriveStateFromLetters();
     PushUndoSnapshot();
     InvalidateView();
 }

@@ -77,6 +77,7 @@ enum class UndoCaseStep {
     NudgeUp,
     HalveByTopHandle, // Ctrl+T, then the top handle dragged to half the width
     Delete,
+    Lock,
     Copy,
     Paste,
     Undo,
@@ -89,6 +90,7 @@ struct UndoCase {
     bool selection;          // Cut, Copy, Lock, Resize and the selection exports
     bool deletable;          // Delete Letters
     bool handles;            // the resize handles shown (Resize checked)
+    bool unlockable;         // UnLock Letters
     std::optional<SelectionRect> box; // the selection bounds, where the row checks them
 };
 
@@ -115,6 +117,7 @@ protected:
         case NudgeUp: ASSERT_TRUE(view.Nudge(::NudgeUp, false, false)); break;
         case HalveByTopHandle: ResizeToHalf(); break;
         case Delete: ASSERT_TRUE(view.OnDeleteLetters()); break;
+        case Lock: view.OnLockLetters(); break;
         case Copy: view.OnEditCopy(clipboard); break;
         case Paste: view.OnEditPaste(clipboard); break;
         case Undo: view.OnUndo(); break;
@@ -137,6 +140,7 @@ TEST_P(SelectionAfterUndoRows, CommandStatesAndHandleBoxComeFromTheRestoredLette
     EXPECT_EQ(view.UpdateNeedsSelection(), (CommandState{row.selection, false}));
     EXPECT_EQ(view.UpdateResizeSelectedWords(), (CommandState{row.selection, row.handles}));
     EXPECT_EQ(view.UpdateDeleteLetters(), (CommandState{row.deletable, false}));
+    EXPECT_EQ(view.UpdateUnlockLetters(), (CommandState{row.unlockable, false}));
     if (row.box) {
         EXPECT_EQ(SelectionBounds(), *row.box);
         const SelectionRect client{row.box->left * 2, row.box->top * 2, row.box->right * 2, row.box->bottom * 2};
@@ -151,26 +155,29 @@ TEST_P(SelectionAfterUndoRows, CommandStatesAndHandleBoxComeFromTheRestoredLette
 std::vector<UndoCase> UndoCases()
 {
     using enum UndoCaseStep;
+    // why, steps; then selection, deletable, handles, unlockable, box
     return {
         // The user's case: the band's selection is no step, so the undo goes
         // back to a state with nothing selected.
-        {"band, handles, top handle, undo", {BandOverWord0, HalveByTopHandle, Undo}, false, false, false, {}},
+        {"band, handles, top handle, undo", {BandOverWord0, HalveByTopHandle, Undo}, false, false, false, false, {}},
         // The resize recorded its selection; the undo hid the handles.
         {"band, handles, top handle, undo, redo", {BandOverWord0, HalveByTopHandle, Undo, Redo}, true, true, false,
-         {}},
+         false, {}},
         // The move recorded the selection: the handles come back around the
         // full-size letters.
         {"select, move, handles, top handle, undo", {SelectWord0, MoveBy10, HalveByTopHandle, Undo}, true, true,
-         true, SelectionRect{110, 100, 140, 120}},
-        {"select, nudge, undo", {SelectWord1, NudgeRight, Undo}, false, false, false, {}},
-        {"select, delete, undo", {SelectWord1, Delete, Undo}, false, false, false, {}},
-        {"copy, paste, undo", {SelectWord1, Copy, Paste, Undo}, false, false, false, {}},
-        {"copy, paste, undo, redo", {SelectWord1, Copy, Paste, Undo, Redo}, true, true, false,
+         true, false, SelectionRect{110, 100, 140, 120}},
+        {"select, nudge, undo", {SelectWord1, NudgeRight, Undo}, false, false, false, false, {}},
+        {"select, delete, undo", {SelectWord1, Delete, Undo}, false, false, false, false, {}},
+        {"copy, paste, undo", {SelectWord1, Copy, Paste, Undo}, false, false, false, false, {}},
+        {"copy, paste, undo, redo", {SelectWord1, Copy, Paste, Undo, Redo}, true, true, false, false,
          SelectionRect{220, 120, 230, 140}},
         // The nudge recorded the mark selected alone; the delete after it
         // cleared the flags, and its undo brings the mark's back.
         {"mark alone, nudge, select a word, delete, undo", {MarkAloneOfWord2, NudgeUp, SelectWord0, Delete, Undo},
-         false, true, false, {}},
+         false, true, false, false, {}},
+        {"select, lock, undo", {SelectWord1, Lock, Undo}, false, false, false, false, {}},
+        {"select, lock, undo, redo", {SelectWord1, Lock, Undo, Redo}, false, false, false, true, {}},
     };
 }
 

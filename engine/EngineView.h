@@ -79,13 +79,17 @@ public:
     // Marks the document modified, drops the redo records and pushes a record
     // of all words: the words this edit did not change are shared with the
     // record below, the others copied. Every edit ends with exactly one call,
-    // after it has changed the words in place.
+    // after it has changed the words in place. When the words differ from
+    // the undo top in nothing but the selection flags, the call does
+    // nothing: an edit that changed nothing is no undo step and leaves the
+    // document as saved.
     void PushUndoSnapshot();
     // Step back to the record below the undo top, or forward to the redo top.
     // Both make the view's words equal to the record's (the view's own words
-    // where they already are, fresh copies elsewhere), mark the document
-    // modified and clear m_saved. Undo never removes the base record of the
-    // initial update.
+    // where they already are, fresh copies elsewhere), derive the selection,
+    // the handles and Unlock from them (DeriveStateFromLetters), mark the
+    // document modified and clear m_saved. Undo never removes the base
+    // record of the initial update.
     void OnUndo();
     void OnRedo();
     // Whether OnUndo / OnRedo would do anything; the Undo and Redo items are
@@ -281,7 +285,8 @@ public:
     // mode and the picked guide, then in Change-Letters mode (and no zoom tool)
     // steps the letter under the point (Ctrl: toggles its joining with the
     // next letter) or else the mark under it, switching typing off and
-    // marking the click handled when something was found.
+    // marking the click handled when something was found. A mark's step is
+    // an edit like the letter's: one undo step, the document modified.
     void RightPress(CPoint documentPoint, bool ctrlDown, bool zoomToolOn);
 
     // The mode commands: Edit Word (32807) and Change Letters (32809) turn
@@ -373,9 +378,19 @@ private:
     // Scans text into letters and appends one new word per joined group.
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();
-    // Must run after an undo or redo step has replaced the words: marks the
-    // document modified and repaints.
+    // Must run after an undo or redo step has replaced the words: derives
+    // the view's state from them, marks the document modified and repaints.
     void ShowRestoredWords();
+    // Must run wherever the words were replaced or added to with their own
+    // flags (undo, redo, opening, paste), so that the commands enabled are
+    // those that would act: m_hasSelection, m_hasMarkSelection,
+    // m_hasLockedLetters and the selection bounds become those the letters'
+    // flags give, and the handles stay shown only around a selection, with
+    // the reference size Show resize handles takes. Changes no letter.
+    void DeriveStateFromLetters();
+    // The reference size of a resize: the m_size of the document's last
+    // unlocked, undeleted letter, 500 when there is none.
+    float ResizeReferenceSize() const;
     // Replaces the undo top by a copy of the words, as one more change of
     // the step the top records.
     void RefreshUndoTop();

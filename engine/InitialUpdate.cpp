@@ -17,27 +17,24 @@ void CEngineView::OnInitialUpdate(CMyDoc& document)
         flag = false;
     m_editWordMode = false;
     m_typeOnRightClick = true;
-    m_hasLockedLetters = false;
     m_showChangeables = false;
     m_changeLettersMode = false;
     m_rightClickHandled = false;
     m_dragOutline = false;
     m_movingSelection = false;
-    m_hasSelection = false;
     m_showHandles = false;
     m_resizing = false;
     m_resizeRefSize = 0.0f;
-    m_selRight = m_selLeft = m_selTop = m_selBottom = 0.0f;
     m_markRight = m_markLeft = m_markTop = m_markBottom = 0.0f;
     m_draggingMark = false;
-    m_hasMarkSelection = false;
     if (document.m_loadedFromFile) {
         document.m_loadedFromFile = false;
         AppendWordCopies(document.m_loadedWords, m_words);
-        for (const Word* word : m_words)
-            for (const Letters* letter : word->m_letters)
-                m_hasLockedLetters = m_hasLockedLetters || letter->m_locked;
     }
+    // The selection flags, their bounds and UnLock come from the letters:
+    // letters stored selected come back selected and the commands on the
+    // selection act on them; a stored lock enables UnLock.
+    DeriveStateFromLetters();
 
     // The opened (or empty new) state is the bottom of the undo stack, so
     // that the top always equals the current words and undo can step back

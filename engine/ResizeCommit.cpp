@@ -36,15 +36,21 @@ bool CEngineView::ShowResizeHandles()
         return false;
     m_showHandles = true;
     ComputeSelectionBounds();
+    m_resizeRefSize = ResizeReferenceSize();
+    return true;
+}
+
+float CEngineView::ResizeReferenceSize() const
+{
     // The document's last unlocked, undeleted letter, selected or not.
-    m_resizeRefSize = 500.0f;
+    float size = 500.0f;
     for (const Word* word : m_words) {
         for (const Letters* letter : word->m_letters) {
             if (!letter->m_locked && !letter->m_deleted)
-                m_resizeRefSize = letter->m_size;
+                size = letter->m_size;
         }
     }
-    return true;
+    return size;
 }
 
 // Single precision throughout, in this order of operations: the positions

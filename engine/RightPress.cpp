@@ -42,7 +42,7 @@ void CEngineView::RightPress(CPoint documentPoint, bool ctrlDown, bool zoomToolO
     m_typeOnRightClick = false;
     m_rightClickHandled = true;
     Letters& marked = *m_words[mark.word]->m_letters[mark.letter];
-    // No undo step and no modified mark: a mark's variant is not an edit.
     marked.m_markGlyph = NextMarkGlyph(marked.m_markGlyph);
+    PushUndoSnapshot();
     InvalidateView();
 }

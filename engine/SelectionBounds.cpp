@@ -1,7 +1,25 @@
-// DeselectAll and the three bounds computations.
+// DeselectAll, the three bounds computations, and the view's state that the
+// letters' flags give.
 #include "engine/BoundsUnion.h"
 #include "engine/EngineView.h"
 #include "engine/TruncatedPixel.h"
+
+namespace {
+
+// The selected selectable letters with their counted marks.
+BoundsUnion SelectedLettersBounds(const CArray<Word*, Word*>& words)
+{
+    BoundsUnion bounds;
+    for (const Word* word : words) {
+        for (const Letters* letter : word->m_letters) {
+            if (IsSelectable(*letter) && letter->m_selected)
+                bounds.AddLetter(*letter, MarkCountsInBounds(*letter));
+        }
+    }
+    return bounds;
+}
+
+} // namespace
 
 void CEngineView::InvalidateWidened(DocumentPoint topLeft, DocumentPoint bottomRight)
 {
@@ -71,17 +89,35 @@ void CEngineView::ComputeDocumentBounds()
 
 void CEngineView::ComputeSelectionBounds()
 {
-    BoundsUnion bounds;
     for (Word* word : m_words) {
         for (Letters* letter : word->m_letters) {
-            if (!IsSelectable(*letter) || !letter->m_selected)
-                continue;
-            bounds.AddLetter(*letter, MarkCountsInBounds(*letter));
-            if (!letter->m_markDeleted)
+            if (IsSelectable(*letter) && letter->m_selected && !letter->m_markDeleted)
                 letter->m_markSelected = true;
         }
     }
-    StoreSelectionBounds(bounds);
+    StoreSelectionBounds(SelectedLettersBounds(m_words));
+}
+
+void CEngineView::DeriveStateFromLetters()
+{
+    m_hasSelection = false;
+    m_hasMarkSelection = false;
+    m_hasLockedLetters = false;
+    for (const Word* word : m_words) {
+        for (const Letters* letter : word->m_letters) {
+            if (IsSelectable(*letter) && letter->m_selected)
+                m_hasSelection = true;
+            else if (letter->m_markSelected && IsHittableMark(*letter))
+                m_hasMarkSelection = true;
+            // What UnLock frees: deleted letters keep their lock.
+            if (letter->m_locked && !letter->m_deleted)
+                m_hasLockedLetters = true;
+        }
+    }
+    m_showHandles = m_showHandles && m_hasSelection;
+    if (m_showHandles)
+        m_resizeRefSize = ResizeReferenceSize();
+    StoreSelectionBounds(SelectedLettersBounds(m_words));
 }
 
 void CEngineView::ComputeSelectedWordsBounds()

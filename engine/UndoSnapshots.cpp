@@ -70,26 +70,21 @@ private:
 
 void CEngineView::PushUndoSnapshot()
 {
+    // The record is built before anything changes: a copy that runs out of
+    // memory (std::bad_alloc) leaves both stacks and the saved state as they
+    // were. The undo top holds the words as they were before this edit.
+    auto record = std::make_unique<UndoRedo>();
+    const CArray<Word*, Word*>* previous =
+        m_undoStack.IsEmpty() ? nullptr : &m_undoStack[m_undoStack.GetUpperBound()]->m_words;
+    // An edit that changed nothing but the selection is no step and leaves
+    // nothing to save; the top still holds the words.
+    if (!AppendSnapshotWords(m_words, previous, record->m_words))
+        return;
+    m_undoStack.Add(record.get());
+    record.release();
     m_nudgeRunOpen = false;
+    DestroyRecords(m_redoStack);
     MarkDocumentModified();
-    // The redo records leave the stack now but are destroyed only once the
-    // new record is on the undo stack: if the copy runs out of memory
-    // (std::bad_alloc), both stacks go back to what they were.
-    CArray<UndoRedo*, UndoRedo*> droppedRedo = std::move(m_redoStack);
-    m_redoStack.RemoveAll();
-    try {
-        auto record = std::make_unique<UndoRedo>();
-        // The undo top holds the words as they were before this edit.
-        const CArray<Word*, Word*>* previous =
-            m_undoStack.IsEmpty() ? nullptr : &m_undoStack[m_undoStack.GetUpperBound()]->m_words;
-        AppendSnapshotWords(m_words, previous, record->m_words);
-        m_undoStack.Add(record.get());
-        record.release();
-    } catch (...) {
-        m_redoStack = std::move(droppedRedo);
-        throw;
-    }
-    DestroyRecords(droppedRedo);
     m_saved = false;
 }
 
@@ -148,6 +143,7 @@ void CEngineView::OnRedo()
 
 void CEngineView::ShowRestoredWords()
 {
+    DeriveStateFromLetters();
     // The words changed: there is something to save again.
     MarkDocumentModified();
     m_saved = false;

@@ -115,9 +115,9 @@ void CEngineView::OnEditPaste(const CArray<Word*, Word*>& clipboard)
         word = nullptr; // the view owns it now
     }
 
-    m_hasSelection = true;
+    // Letters cut elsewhere come unselected, copied ones selected.
     m_showHandles = false;
-    m_hasMarkSelection = false;
+    DeriveStateFromLetters();
     PushUndoSnapshot();
     InvalidateView();
 }

@@ -21,18 +21,24 @@ void AppendWordCopies(const CArray<Word*, Word*>& source, CArray<Word*, Word*>& 
         AppendCopy(*word, target);
 }
 
-void AppendSnapshotWords(const CArray<Word*, Word*>& source, const CArray<Word*, Word*>* previous,
+bool AppendSnapshotWords(const CArray<Word*, Word*>& source, const CArray<Word*, Word*>* previous,
                          CArray<Word*, Word*>& target)
 {
     // Reserved first, so that no Add below can fail between HoldWord and
     // the word's arrival in target.
     target.Reserve(target.GetSize() + source.GetSize());
-    const int shareable = previous ? std::min(previous->GetSize(), source.GetSize()) : 0;
+    const int previousSize = previous ? previous->GetSize() : 0;
+    const int shareable = std::min(previousSize, source.GetSize());
+    bool changed = previousSize != source.GetSize();
     for (int i = 0; i < source.GetSize(); ++i) {
         const Word& word = *source[i];
-        if (i < shareable && SameWord(word, *(*previous)[i]))
+        if (i < shareable && SameWord(word, *(*previous)[i])) {
             target.Add(HoldWord((*previous)[i]));
-        else
-            AppendCopy(word, target);
+            continue;
+        }
+        AppendCopy(word, target);
+        // Only words that differ at all are compared once more.
+        changed = changed || i >= shareable || !SameWordApartFromSelection(word, *(*previous)[i]);
     }
+    return changed;
 }

@@ -9,7 +9,9 @@ void AppendWordCopies(const CArray<Word*, Word*>& source, CArray<Word*, Word*>& 
 // Appends the words of an undo record of source to target, in index order:
 // where the word of previous at the same index is the same (SameWord), that
 // word, held once more (HoldWord); otherwise a deep copy. previous may be
-// null. If a copy fails, what was appended so far is in target: target
-// should be an owner that releases its words (an UndoRedo).
-void AppendSnapshotWords(const CArray<Word*, Word*>& source, const CArray<Word*, Word*>* previous,
+// null, which counts as no words. Returns whether source differs from
+// previous in anything but the selection flags (SameWordApartFromSelection).
+// If a copy fails, what was appended so far is in target: target should be
+// an owner that releases its words (an UndoRedo).
+bool AppendSnapshotWords(const CArray<Word*, Word*>& source, const CArray<Word*, Word*>* previous,
                          CArray<Word*, Word*>& target);

@@ -206,9 +206,27 @@ const LetterWordMask& CopiedBytesMask()
     return mask;
 }
 
+// CopiedBytesMask without the bytes of the selection flags.
+LetterWordMask MakeContentBytesMask()
+{
+    LetterWordMask mask = CopiedBytesMask();
+    const Letters letter;
+    auto* maskBytes = reinterpret_cast<unsigned char*>(mask.data());
+    const auto* object = reinterpret_cast<const unsigned char*>(&letter);
+    for (const bool* flag : {&letter.m_selected, &letter.m_markSelected})
+        std::memset(maskBytes + (reinterpret_cast<const unsigned char*>(flag) - object), 0, sizeof(bool));
+    return mask;
+}
+
+const LetterWordMask& ContentBytesMask()
+{
+    static const LetterWordMask mask = MakeContentBytesMask();
+    return mask;
+}
+
 // Whether every byte a copy carries is equal in a and b, padding included:
 // a fixed-length comparison the compiler unrolls, with no call per letter.
-// mask must be CopiedBytesMask().
+// mask must be CopiedBytesMask() or ContentBytesMask().
 inline bool SameCopiedBytes(const Letters& a, const Letters& b, const LetterWordMask& mask)
 {
     const auto* aBytes = reinterpret_cast<const unsigned char*>(&a);
@@ -247,6 +265,32 @@ bool SameMembers(const Letters& a, const Letters& b)
     return same;
 }
 
+bool SameMembersApartFromSelection(const Letters& a, const Letters& b)
+{
+    bool same = true;
+    VisitCopiedMembers(a, b, [&](const auto& x, const auto& y) {
+        const void* member = &x;
+        if (member != &a.m_selected && member != &a.m_markSelected)
+            same &= SameBits(x, y);
+    });
+    return same;
+}
+
+// The walk of SameWord with a byte mask and the member walk that goes with it.
+template <class SameLetterMembers>
+bool SameLettersOfWords(const Word& a, const Word& b, const LetterWordMask& mask, SameLetterMembers sameMembers)
+{
+    if (a.m_letters.GetSize() != b.m_letters.GetSize())
+        return false;
+    auto other = b.m_letters.begin();
+    for (const Letters* letter : a.m_letters) {
+        const Letters& otherLetter = **other++;
+        if (!SameCopiedBytes(*letter, otherLetter, mask) && !sameMembers(*letter, otherLetter))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void CopyLetter(const Letters& source, Letters& target)
@@ -266,16 +310,12 @@ bool SameLetter(const Letters& a, const Letters& b)
 
 bool SameWord(const Word& a, const Word& b)
 {
-    if (a.m_letters.GetSize() != b.m_letters.GetSize())
-        return false;
-    const LetterWordMask& mask = CopiedBytesMask();
-    auto other = b.m_letters.begin();
-    for (const Letters* letter : a.m_letters) {
-        const Letters& otherLetter = **other++;
-        if (!SameCopiedBytes(*letter, otherLetter, mask) && !SameMembers(*letter, otherLetter))
-            return false;
-    }
-    return true;
+    return SameLettersOfWords(a, b, CopiedBytesMask(), SameMembers);
+}
+
+bool SameWordApartFromSelection(const Word& a, const Word& b)
+{
+    return SameLettersOfWords(a, b, ContentBytesMask(), SameMembersApartFromSelection);
 }
 
 Word* NewWord(int letterCount, LetterStorage storage)

@@ -75,6 +75,9 @@ void CopyLetter(const Letters& source, Letters& target);
 bool SameLetter(const Letters& a, const Letters& b);
 // SameLetter for every letter, in order, and the same number of letters.
 bool SameWord(const Word& a, const Word& b);
+// SameWord, except that the selection flags (m_selected, m_markSelected) may
+// differ: the words hold the same content, as an edit sees it.
+bool SameWordApartFromSelection(const Word& a, const Word& b);
 
 // A word of letterCount default letters whose object, letter pointers and
 // letters all come from storage. The caller owns it.

@@ -75,17 +75,24 @@ void BM_SelectAll(benchmark::State& state)
 }
 BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond);
 
-// A drag of the whole page by (12, -7): the letters move and one snapshot
-// is pushed, which also frees the redo record the previous undo left.
+// The drag of the selection by (12, -7), with its snapshot.
+bool MoveSelection(CEngineView& view)
+{
+    view.m_pressPoint = {500, 300};
+    view.m_movingSelection = true;
+    return view.CommitSelectionMove({512, 293});
+}
+
+// A drag of the whole page: the letters move and one snapshot is pushed,
+// which also frees the redo record the previous undo left. A first move
+// outside the timing records the selection, which every undo restores.
 void BM_MoveSelection(benchmark::State& state)
 {
     auto view = ComposedPage();
     SelectAllWords(*view);
-    view->PushUndoSnapshot();
+    MoveSelection(*view);
     for (auto _ : state) {
-        view->m_pressPoint = {500, 300};
-        view->m_movingSelection = true;
-        benchmark::DoNotOptimize(view->CommitSelectionMove({512, 293}));
+        benchmark::DoNotOptimize(MoveSelection(*view));
         state.PauseTiming();
         view->OnUndo(); // keeps the stack at one depth
         state.ResumeTiming();
@@ -94,14 +101,13 @@ void BM_MoveSelection(benchmark::State& state)
 }
 BENCHMARK(BM_MoveSelection)->Unit(benchmark::kMillisecond);
 
-// Undo of that move: the current words freed, the record below copied in.
+// Undo of that move: the current words freed, the record below copied in,
+// the selection derived from it.
 void BM_Undo(benchmark::State& state)
 {
     auto view = ComposedPage();
     SelectAllWords(*view);
-    view->m_pressPoint = {500, 300};
-    view->m_movingSelection = true;
-    view->CommitSelectionMove({512, 293});
+    MoveSelection(*view);
     for (auto _ : state) {
         view->OnUndo();
         state.PauseTiming();
@@ -112,14 +118,18 @@ void BM_Undo(benchmark::State& state)
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond);
 
-// The heap one more undo step holds: the record, its words and letters,
-// with the allocator's own overhead. The stack grows by one record per
-// iteration (no redo record is freed in between).
+// The heap one more undo step holds after an edit of one word: the record,
+// its words (all but one shared with the record below) and the edited word's
+// letters, with the allocator's own overhead. The stack grows by one record
+// per iteration (no redo record is freed in between).
 void BM_UndoStepMemory(benchmark::State& state)
 {
     auto view = ComposedPage();
     double bytes = 0;
+    int step = 0;
     for (auto _ : state) {
+        Word& word = *view->m_words[(step++ * 7919) % view->m_words.GetSize()];
+        word.m_letters[0]->m_x += 1.0f;
         const std::size_t before = mallinfo2().uordblks;
         view->PushUndoSnapshot();
         const std::size_t after = mallinfo2().uordblks;

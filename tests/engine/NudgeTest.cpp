@@ -108,7 +108,8 @@ TEST_F(Nudge, AnyOtherUndoStepEndsTheRun)
     Open();
     SelectWords({0});
     view.Nudge(NudgeRight, false, false);
-    view.PushUndoSnapshot(); // another edit
+    At(0, 0).m_y += 1; // another edit
+    view.PushUndoSnapshot();
     view.Nudge(NudgeRight, false, true);
     EXPECT_EQ(Snapshots(), 4);
 

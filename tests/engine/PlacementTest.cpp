@@ -324,28 +324,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, Marks, testing::ValuesIn(kMarkCases),
                              return name;
                          });
 
-TEST(ComposeFinish, OneSnapshotAndOneRepaintEvenWhenNothingIsPlaced)
+// A text that places no word changes nothing: no snapshot, the redo record
+// kept, nothing to save; the view repaints all the same.
+TEST(ComposeFinish, OneSnapshotWhenWordsArePlacedAndOneRepaintEvenWhenNone)
 {
     for (const char16_t* text : {u"", u"?", u"\u0628\u0628 \u0628"}) {
         SCOPED_TRACE(CString(text).ToUtf8());
         FakeView view(0.04f);
         view.m_redoStack.Add(new UndoRedo);
         view.ComposeText(CString(text));
-        EXPECT_EQ(view.m_undoStack.GetSize(), 1);
-        EXPECT_TRUE(view.m_redoStack.IsEmpty());
-        EXPECT_EQ(view.m_modifiedMarks, 1);
+        const bool placed = !view.m_words.IsEmpty();
+        ASSERT_EQ(placed, text[0] != u'\0'); // "?" places a word of no glyph
+        EXPECT_EQ(view.m_undoStack.GetSize(), placed ? 1 : 0);
+        EXPECT_EQ(view.m_redoStack.IsEmpty(), placed);
+        EXPECT_EQ(view.m_modifiedMarks, placed ? 1 : 0);
         EXPECT_EQ(view.m_repaints, 1);
-        EXPECT_FALSE(view.m_saved);
+        EXPECT_EQ(view.m_saved, !placed);
+        if (text[0] != u'\u0628') {
+            EXPECT_EQ(view.m_contextPoint.x, 500.0f);
+            EXPECT_EQ(view.m_contextPoint.y, 200.0f);
+        }
+        if (!placed)
+            continue;
         // The snapshot holds the placed words.
         const UndoRedo& record = *view.m_undoStack[0];
         ASSERT_EQ(record.m_words.GetSize(), view.m_words.GetSize());
         for (int w = 0; w < view.m_words.GetSize(); ++w)
             for (int i = 0; i < view.m_words[w]->m_letters.GetSize(); ++i)
                 EXPECT_EQ(record.m_words[w]->m_letters[i]->m_x, view.m_words[w]->m_letters[i]->m_x);
-        if (text[0] != u'\u0628') {
-            EXPECT_EQ(view.m_contextPoint.x, 500.0f);
-            EXPECT_EQ(view.m_contextPoint.y, 200.0f);
-        }
     }
 }
 

@@ -2,6 +2,7 @@
 // or mark a press changes, the mark cycles, and when a press counts as
 // handled.
 #include "BoxFixtures.h"
+#include "DocumentFakeView.h"
 #include "ScriptedPrompt.h"
 
 #include "engine/MarkVariants.h"
@@ -62,21 +63,55 @@ TEST(MarkVariants, TwoDotsPassThroughAllFourteenFormsAndMaddaThroughTwo)
     EXPECT_EQ(NextMarkGlyph(GlyphIdHamza), GlyphIdHamza);
 }
 
-TEST(MarkVariants, AMarkChangeIsHandledWithoutAnUndoStepOrModifiedMark)
+// A mark that steps changes its glyph alone and takes one undo step; one
+// with no other form changes nothing and takes none. Both count as handled.
+TEST(MarkVariants, AMarkStepChangesOnlyTheGlyphAndIsOneUndoStep)
 {
     for (int glyph : {GlyphIdDot, GlyphIdGafBar, GlyphIdHamza}) {
         MarkedView m(glyph);
+        m.view.PushUndoSnapshot(); // the state the press starts from
+        m.view.m_saved = true;
+        const int marks = m.view.m_modifiedMarks;
+        const bool steps = glyph == GlyphIdDot;
         const float markX = m.letter->m_markX;
         m.view.RightPress(m.onMark, false, false);
-        EXPECT_EQ(m.letter->m_markGlyph, glyph == GlyphIdDot ? glyph + 1 : glyph);
+        EXPECT_EQ(m.letter->m_markGlyph, steps ? glyph + 1 : glyph);
         EXPECT_EQ(m.letter->m_markX, markX);
         EXPECT_TRUE(m.view.m_rightClickHandled) << glyph;
         EXPECT_FALSE(m.view.m_typeOnRightClick) << glyph;
         EXPECT_EQ(m.view.m_repaints, 1) << glyph;
-        EXPECT_EQ(m.view.m_undoStack.GetSize(), 0) << glyph;
-        EXPECT_EQ(m.view.m_modifiedMarks, 0) << glyph;
-        EXPECT_TRUE(m.view.m_saved) << glyph;
+        EXPECT_EQ(m.view.m_undoStack.GetSize(), steps ? 2 : 1) << glyph;
+        EXPECT_EQ(m.view.m_modifiedMarks, marks + (steps ? 1 : 0)) << glyph;
+        EXPECT_EQ(m.view.m_saved, !steps) << glyph;
     }
+}
+
+// After a Save the mark's step makes the document modified again (so closing
+// it asks to save), and its undo takes back that step and no more.
+TEST(MarkVariants, AMarkStepAfterASaveIsUndoneAloneAndMarksTheDocumentModified)
+{
+    CMyDoc doc;
+    DocumentFakeView view(doc);
+    view.OnInitialUpdate(doc);
+    view.m_changeLettersMode = true;
+    Letters* letter = AddBoxWord(view, {{100, 100, 40, 40}}).m_letters[0];
+    AttachMarkAt(*letter, 100, 50, GlyphIdDot);
+    view.PushUndoSnapshot(); // the edit before: the word's arrival
+    doc.SetModifiedFlag(false);
+    view.m_saved = true;
+
+    view.RightPress({101, 51}, false, false);
+    EXPECT_EQ(LetterAt(view, 0, 0).m_markGlyph, GlyphIdDot + 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(view.m_saved);
+    EXPECT_EQ(view.m_undoStack.GetSize(), 3);
+
+    view.OnUndo();
+    ASSERT_EQ(view.m_words.GetSize(), 1); // the edit before stays
+    EXPECT_EQ(LetterAt(view, 0, 0).m_markGlyph, GlyphIdDot);
+    EXPECT_EQ(LetterAt(view, 0, 0).m_markX, 100);
+    view.OnRedo();
+    EXPECT_EQ(LetterAt(view, 0, 0).m_markGlyph, GlyphIdDot + 1);
 }
 
 TEST(RightPress, CtrlOnAMarkOrOnEmptyPageLeavesTheReleaseToType)

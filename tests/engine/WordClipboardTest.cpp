@@ -73,7 +73,7 @@ TEST_F(WordClipboard, CutFlagsTheLettersWhereTheyAreAndPastesUnselectedLiveCopie
     ASSERT_EQ(pasted.m_letters.GetSize(), 3);
     EXPECT_FALSE(pasted.m_letters[0]->m_deleted);
     EXPECT_FALSE(pasted.m_letters[0]->m_selected);
-    EXPECT_TRUE(view.m_hasSelection);
+    EXPECT_FALSE(view.m_hasSelection); // nothing for Cut, Copy or Delete to act on
     EXPECT_FALSE(pasted.m_letters[1]->m_changeable); // its variants were the source's
     EXPECT_FALSE(pasted.m_letters[1]->m_secondaryChangeable);
     EXPECT_TRUE(pasted.m_letters[2]->m_changeable);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -180,7 +181,8 @@ TEST(WordCopy, EmptyWordCopiesToEmptyWord)
 // SameLetter decides whether an undo record may share a word instead of
 // copying it: any member a copy carries must count, the archive mirror must
 // not, and floats count by their bits so that a shared word restores the
-// exact values.
+// exact values. SameWordApartFromSelection decides whether an edit changed
+// anything: the same, but the two selection flags do not count.
 TEST(WordCopy, SameLetterSeesEveryCopiedChangeAndOnlyThose)
 {
     Letters source;
@@ -190,29 +192,68 @@ TEST(WordCopy, SameLetterSeesEveryCopiedChangeAndOnlyThose)
         const char* name;
         void (*change)(Letters&);
         bool same;
+        bool sameContent;
     };
     const Case cases[] = {
-        {"nothing", [](Letters&) {}, true},
-        {"archive mirror only", [](Letters& l) { l.m_savedMetrics.width = -3; }, true},
-        {"first member", [](Letters& l) { l.m_connectorForm = false; }, false},
-        {"selection", [](Letters& l) { l.m_selected = false; }, false},
-        {"position", [](Letters& l) { l.m_x += 1; }, false},
-        {"re-lay scratch, not stored", [](Letters& l) { l.m_prevCenterY = 0; }, false},
-        {"last metric", [](Letters& l) { l.m_metrics.exitDy = 0; }, false},
-        {"-0 for +0", [](Letters& l) { l.m_wordWidth = -0.0f; }, false},
+        {"nothing", [](Letters&) {}, true, true},
+        {"archive mirror only", [](Letters& l) { l.m_savedMetrics.width = -3; }, true, true},
+        {"first member", [](Letters& l) { l.m_connectorForm = false; }, false, false},
+        {"selection", [](Letters& l) { l.m_selected = !l.m_selected; }, false, true},
+        {"mark selection", [](Letters& l) { l.m_markSelected = !l.m_markSelected; }, false, true},
+        {"lock, next to the selection", [](Letters& l) { l.m_locked = !l.m_locked; }, false, false},
+        {"position", [](Letters& l) { l.m_x += 1; }, false, false},
+        {"re-lay scratch, not stored", [](Letters& l) { l.m_prevCenterY = 0; }, false, false},
+        {"last metric", [](Letters& l) { l.m_metrics.exitDy = 0; }, false, false},
+        {"-0 for +0", [](Letters& l) { l.m_wordWidth = -0.0f; }, false, false},
     };
     for (const Case& c : cases) {
-        Letters copy;
-        CopyLetter(source, copy);
-        Letters changed;
-        CopyLetter(source, changed);
-        c.change(changed);
-        EXPECT_EQ(SameLetter(copy, changed), c.same) << c.name;
+        Word copy;
+        copy.m_letters.Add(new Letters);
+        CopyLetter(source, *copy.m_letters[0]);
+        Word changed;
+        changed.m_letters.Add(new Letters);
+        CopyLetter(source, *changed.m_letters[0]);
+        c.change(*changed.m_letters[0]);
+        EXPECT_EQ(SameLetter(*copy.m_letters[0], *changed.m_letters[0]), c.same) << c.name;
+        EXPECT_EQ(SameWord(copy, changed), c.same) << c.name;
+        EXPECT_EQ(SameWordApartFromSelection(copy, changed), c.sameContent) << c.name;
     }
 
     Letters nan;
     nan.m_x = std::numeric_limits<float>::quiet_NaN();
     EXPECT_TRUE(SameLetter(nan, nan)); // the same bits, though NaN != NaN
+}
+
+// Letters made one by one may differ in their padding bytes; then the member
+// walk decides, and it too must pass over the selection flags, and only them.
+TEST(WordCopy, SameWordApartFromSelectionWalksTheMembersOfLettersWithOtherPadding)
+{
+    alignas(Letters) unsigned char zeros[sizeof(Letters)];
+    alignas(Letters) unsigned char ones[sizeof(Letters)];
+    std::memset(zeros, 0x00, sizeof zeros);
+    std::memset(ones, 0xFF, sizeof ones);
+    Letters* a = ::new (static_cast<void*>(zeros)) Letters;
+    Letters* b = ::new (static_cast<void*>(ones)) Letters;
+    FillDistinct(*a, 1);
+    FillDistinct(*b, 1);
+    Word first;
+    Word second;
+    first.m_letters.Add(a);
+    second.m_letters.Add(b);
+
+    EXPECT_TRUE(SameWord(first, second));
+    b->m_selected = !a->m_selected;
+    b->m_markSelected = !a->m_markSelected;
+    EXPECT_FALSE(SameWord(first, second));
+    EXPECT_TRUE(SameWordApartFromSelection(first, second));
+    b->m_markDeleted = !a->m_markDeleted;
+    EXPECT_FALSE(SameWordApartFromSelection(first, second));
+
+    // The words do not own letters made in place.
+    first.m_letters.RemoveAll();
+    second.m_letters.RemoveAll();
+    a->~Letters();
+    b->~Letters();
 }
 
 TEST(WordCopy, SameWordComparesLetterCountAndEveryLetter)
@@ -225,6 +266,8 @@ TEST(WordCopy, SameWordComparesLetterCountAndEveryLetter)
     const auto shorter = MakeWord(2);
     EXPECT_FALSE(SameWord(*source, *shorter));
     EXPECT_FALSE(SameWord(*shorter, *source));
+    EXPECT_FALSE(SameWordApartFromSelection(*source, *shorter));
+    EXPECT_FALSE(SameWordApartFromSelection(*shorter, *source));
 }
 
 // A word made with its letters in one block may still receive letters one by

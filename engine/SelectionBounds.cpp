@@ -1,7 +1,7 @@
 // DeselectAll and the three bounds computations.
 #include "engine/BoundsUnion.h"
 #include "engine/EngineView.h"
-#include "engine/TruncatedPixel.h"
+#include "platform/core/SaturatingPixel.h"
 
 void CEngineView::InvalidateWidened(DocumentPoint topLeft, DocumentPoint bottomRight)
 {

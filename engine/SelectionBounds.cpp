@@ -2,7 +2,7 @@
 // letters' flags give.
 #include "engine/BoundsUnion.h"
 #include "engine/EngineView.h"
-#include "engine/TruncatedPixel.h"
+#include "platform/core/SaturatingPixel.h"
 
 namespace {
 

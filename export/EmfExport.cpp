@@ -20,10 +20,10 @@ namespace {
 // smooth at every quality; the frame and bounds stay in whole units.
 constexpr int kPointsPerUnit = 16;
 
-// The nearest sixteenths, held inside the metafile's int32 range.
+// The nearest sixteenths, held inside the int32 range.
 EmfPoint ToEmfPoint(const QPointF& p)
 {
-    return {SaturatingPixel(std::round(p.x() * kPointsPerUnit)), SaturatingPixel(std::round(p.y() * kPointsPerUnit))};
+    return {RoundedPixel(p.x() * kPointsPerUnit), RoundedPixel(p.y() * kPointsPerUnit)};
 }
 
 // The shape's outline mapped by toPicture, as metafile figures.

@@ -13,8 +13,8 @@ std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, Export
     plan.bounds = *bounds;
     plan.size = ComputeExportSize(bounds->Width(), bounds->Height(), quality, scale);
     // A side beyond int stays huge and fails to allocate; a NaN side is none.
-    plan.pixelWidth = SaturatingPixel(plan.size.width);
-    plan.pixelHeight = SaturatingPixel(plan.size.height);
+    plan.pixelWidth = TruncatedPixel(plan.size.width);
+    plan.pixelHeight = TruncatedPixel(plan.size.height);
     if (plan.pixelWidth < 1 || plan.pixelHeight < 1)
         return std::nullopt;
     return plan;

@@ -144,12 +144,11 @@ private:
     // The rest draw in client pixels.
     void DrawLetters(QPainter& client, const GlyphCatalogue* catalogue);
     void DrawLetterOutlines(QPainter& client, const Letters& letter);
-    void DrawMark(QPainter& client, const GlyphCatalogue* catalogue, const Letters& letter);
+    // The outline of a shown mark while it is selected.
+    void DrawMarkSelection(QPainter& client, const Letters& letter);
     void DrawDragFrame(QPainter& client);
     void DrawHandles(QPainter& client);
     void DrawGuides(QPainter& client);
-    // A glyph's picture into a box given in document units, from the cache.
-    void DrawGlyph(QPainter& client, const GlyphCatalogue* catalogue, int glyph, float x, float y, float width, float height);
 
     GlyphRenderCache m_glyphCache;
 

@@ -3,10 +3,13 @@
 #include "engine/GlyphMetricsTable.h"
 #include "frame/MainFrame.h"
 #include "frame/SettingsSection.h"
+#include "platform/core/SaturatingPixel.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinAppEx.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,73 @@ void Outline(QPainter& painter, const QPen& pen, int left, int top, int right, i
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
+
+bool MarkShown(const Letters& letter)
+{
+    return letter.m_hasMark && !letter.m_markHidden && !letter.m_markDeleted;
+}
+
+// A glyph of one paint in client pixels. Without an image nothing of it
+// shows. With a picture index it is copied from the cache's picture of that
+// request; without, it is too large to keep and is drawn from its outlines.
+struct PlacedGlyph {
+    const CImage* image = nullptr;
+    QRect box;
+    int picture = -1;
+};
+
+struct PlacedLetter {
+    const Letters* letter;
+    PlacedGlyph glyph;
+    PlacedGlyph mark;
+};
+
+// Places the glyphs of one paint and gathers the pictures they need.
+class GlyphPlacer {
+public:
+    GlyphPlacer(const CMyView& view, const GlyphCatalogue* catalogue)
+        : m_view(view), m_catalogue(catalogue), m_extent(view.GetDocumentExtent()), m_zoomed(view.GetZoomedSize()),
+          m_client(view.GetClientRect())
+    {
+    }
+
+    PlacedGlyph Place(int glyph, float x, float y, float width, float height)
+    {
+        const CImage* image = m_catalogue ? m_catalogue->GlyphImage(glyph) : nullptr;
+        if (!image || image->GetLastStatus() != ImageStatus::Ok)
+            return {};
+        // The box by the page's mapping (size Z / E, not f), snapped to whole
+        // pixels so that a cached picture is copied as it is. A box with no
+        // number for an edge, or an infinite one, shows nothing.
+        const QPointF topLeft = m_view.DocToClient(x, y);
+        const double right = topLeft.x() + static_cast<double>(width) * m_zoomed.cx / m_extent.cx;
+        const double bottom = topLeft.y() + static_cast<double>(height) * m_zoomed.cy / m_extent.cy;
+        if (!std::isfinite(topLeft.x()) || !std::isfinite(topLeft.y()) || !std::isfinite(right) || !std::isfinite(bottom))
+            return {};
+        const int left = RoundedPixel(topLeft.x());
+        const int top = RoundedPixel(topLeft.y());
+        const QRect box(QPoint(left, top), QSize(RoundedPixel(right) - left, RoundedPixel(bottom) - top));
+        // The ink may stand outside the box: what is culled and how large a
+        // picture would be goes by the ink.
+        const QRectF ink = image->Drawing()->InkTarget(QRectF(box));
+        if (ink.right() < 0 || ink.bottom() < 0 || ink.left() >= m_client.right || ink.top() >= m_client.bottom)
+            return {};
+        if (!m_view.GlyphCache().Keeps(ink.size()))
+            return {image, box};
+        m_pictures.push_back({glyph, image, box.width(), box.height()});
+        return {image, box, static_cast<int>(m_pictures.size()) - 1};
+    }
+
+    std::vector<GlyphRenderCache::Request>& Pictures() { return m_pictures; }
+
+private:
+    const CMyView& m_view;
+    const GlyphCatalogue* m_catalogue;
+    CSize m_extent;
+    CSize m_zoomed;
+    CRect m_client;
+    std::vector<GlyphRenderCache::Request> m_pictures;
+};
 
 } // namespace
 
@@ -85,60 +155,93 @@ void CMyView::SizePageAtFirstPaints(CMainFrame* frame)
 }
 
 // Dotted lines every 80 units across and every 40 down, in document units;
-// none on the page's right or bottom edge.
+// none on the page's right or bottom edge. The pen's dashes are a unit long
+// and a unit apart with square caps, so past one pixel per unit they join
+// into a solid band a unit wide, from half a unit before the line to half a
+// unit past its last dash. Those bands are filled in client pixels (the
+// pixels whose centres lie inside): stroking thousands of dashes under the
+// mapping's scale, which differs slightly between the axes, takes tens of
+// milliseconds.
 void CMyView::DrawGrid(CDC& dc)
 {
-    QPainter& painter = dc.Painter();
-    QPen pen(kGridGrey, 1.0);
-    pen.setDashPattern({1, 1});
-    painter.setPen(pen);
     const CSize extent = GetDocumentExtent();
+    const double scaleX = static_cast<double>(dc.GetViewportExt().cx) / dc.GetWindowExt().cx;
+    const double scaleY = static_cast<double>(dc.GetViewportExt().cy) / dc.GetWindowExt().cy;
+    QPainter& painter = dc.Painter();
+    if (scaleX <= 1.0 && scaleY <= 1.0) {
+        QPen pen(kGridGrey, 1.0);
+        pen.setDashPattern({1, 1});
+        painter.setPen(pen);
+        for (int x = 0; x < extent.cx; x += 80)
+            painter.drawLine(QPointF(x, 0), QPointF(x, extent.cy));
+        for (int y = 0; y < extent.cy; y += 40)
+            painter.drawLine(QPointF(0, y), QPointF(extent.cx, y));
+        return;
+    }
+    const CPoint origin = dc.GetViewportOrg();
+    const ClientPixels pixels(dc);
+    // The first pixel whose centre lies past a client coordinate.
+    auto firstPixelPast = [](double v) { return TruncatedPixel(std::floor(v - 0.5)) + 1; };
+    auto band = [&](double left, double top, double right, double bottom) {
+        const int l = firstPixelPast(left * scaleX + origin.x);
+        const int t = firstPixelPast(top * scaleY + origin.y);
+        const int r = firstPixelPast(right * scaleX + origin.x);
+        const int b = firstPixelPast(bottom * scaleY + origin.y);
+        if (r > l && b > t)
+            painter.fillRect(QRect(l, t, r - l, b - t), kGridGrey);
+    };
+    // The last dash of a line of even length ends a unit before the line.
+    auto end = [](int length) { return (length % 2 == 0 ? length - 1 : length) + 0.5; };
     for (int x = 0; x < extent.cx; x += 80)
-        painter.drawLine(QPointF(x, 0), QPointF(x, extent.cy));
+        band(x - 0.5, -0.5, x + 0.5, end(extent.cy));
     for (int y = 0; y < extent.cy; y += 40)
-        painter.drawLine(QPointF(0, y), QPointF(extent.cx, y));
+        band(-0.5, y - 0.5, end(extent.cx), y + 0.5);
 }
 
+// Every glyph is placed first and the pictures missing from the cache are
+// drawn together; then each letter's glyph, outlines and mark, in order.
 void CMyView::DrawLetters(QPainter& client, const GlyphCatalogue* catalogue)
 {
+    GlyphPlacer placer(*this, catalogue);
+    std::vector<PlacedLetter> letters;
     for (const Word* word : m_words) {
         for (const Letters* letter : word->m_letters) {
             if (letter->m_deleted)
                 continue;
-            DrawGlyph(client, catalogue, letter->m_glyph, letter->m_x, letter->m_y, letter->m_metrics.width,
-                      letter->m_metrics.height);
-            DrawLetterOutlines(client, *letter);
-            DrawMark(client, catalogue, *letter);
+            PlacedLetter& placed = letters.emplace_back(PlacedLetter{letter, {}, {}});
+            placed.glyph = placer.Place(letter->m_glyph, letter->m_x, letter->m_y, letter->m_metrics.width,
+                                        letter->m_metrics.height);
+            if (MarkShown(*letter)) {
+                const GlyphMetrics metrics = GetGlyphMetrics(letter->m_markGlyph, letter->m_markSize);
+                placed.mark = placer.Place(letter->m_markGlyph, letter->m_markX, letter->m_markY, metrics.width,
+                                           metrics.height);
+            }
         }
     }
-}
+    std::vector<GlyphRenderCache::Request>& pictures = placer.Pictures();
+    m_glyphCache.RenderAhead(pictures);
 
-void CMyView::DrawGlyph(QPainter& client, const GlyphCatalogue* catalogue, int glyph, float x, float y, float width,
-                        float height)
-{
-    const CImage* image = catalogue ? catalogue->GlyphImage(glyph) : nullptr;
-    if (!image || image->GetLastStatus() != ImageStatus::Ok)
-        return;
-    // The box by the page's mapping (size Z / E, not f), snapped to whole
-    // pixels so that a cached picture is copied as it is.
-    const CSize extent = GetDocumentExtent();
-    const CSize zoomed = GetZoomedSize();
-    const QPointF topLeft = DocToClient(x, y);
-    const double left = std::round(topLeft.x());
-    const double top = std::round(topLeft.y());
-    const double right = std::round(topLeft.x() + static_cast<double>(width) * zoomed.cx / extent.cx);
-    const double bottom = std::round(topLeft.y() + static_cast<double>(height) * zoomed.cy / extent.cy);
-    // The ink may stand outside the box: what is culled and how large a
-    // picture may be goes by the ink.
-    const EmfDrawing* drawing = image->Drawing();
-    const QRectF ink = drawing->InkTarget(QRectF(left, top, right - left, bottom - top));
-    const CRect area = GetClientRect();
-    if (ink.right() < 0 || ink.bottom() < 0 || ink.left() >= area.right || ink.top() >= area.bottom ||
-        ink.width() > 1 << 14 || ink.height() > 1 << 14)
-        return;
-    const RenderedGlyph& rendered = m_glyphCache.Rendered(glyph, *image, static_cast<int>(right - left),
-                                                          static_cast<int>(bottom - top));
-    client.drawImage(QPointF(left, top) - QPointF(rendered.boxOrigin), rendered.picture);
+    auto draw = [&](const PlacedGlyph& placed) {
+        if (!placed.image)
+            return;
+        if (placed.picture < 0) {
+            // Only what falls on the window costs: the painter clips to it.
+            placed.image->Draw(client, QRectF(placed.box));
+            return;
+        }
+        const GlyphRenderCache::Request& request = pictures[static_cast<std::size_t>(placed.picture)];
+        const RenderedGlyph& rendered = request.rendered
+            ? *request.rendered
+            : m_glyphCache.Rendered(request.glyph, *request.image, request.width, request.height);
+        client.drawImage(placed.box.topLeft() - rendered.boxOrigin, rendered.picture);
+    };
+    for (const PlacedLetter& placed : letters) {
+        draw(placed.glyph);
+        DrawLetterOutlines(client, *placed.letter);
+        draw(placed.mark);
+        if (MarkShown(*placed.letter))
+            DrawMarkSelection(client, *placed.letter);
+    }
 }
 
 // The letter's box in client pixels: its position by the page's mapping,
@@ -153,8 +256,8 @@ void CMyView::DrawLetterOutlines(QPainter& client, const Letters& letter)
     const float right = left + m_zoomFactor * letter.m_metrics.width;
     const float bottom = top + m_zoomFactor * letter.m_metrics.height;
     auto outline = [&](QColor color, bool dotted) {
-        Outline(client, OverlayPen(color, dotted), static_cast<int>(left), static_cast<int>(top),
-                static_cast<int>(right), static_cast<int>(bottom));
+        Outline(client, OverlayPen(color, dotted), TruncatedPixel(left), TruncatedPixel(top), TruncatedPixel(right),
+                TruncatedPixel(bottom));
     };
     if (letter.m_selected) {
         outline(kRed, true);
@@ -170,19 +273,16 @@ void CMyView::DrawLetterOutlines(QPainter& client, const Letters& letter)
         outline(kRed, false);
 }
 
-void CMyView::DrawMark(QPainter& client, const GlyphCatalogue* catalogue, const Letters& letter)
+void CMyView::DrawMarkSelection(QPainter& client, const Letters& letter)
 {
-    if (!letter.m_hasMark || letter.m_markHidden || letter.m_markDeleted)
-        return;
-    const GlyphMetrics metrics = GetGlyphMetrics(letter.m_markGlyph, letter.m_markSize);
-    DrawGlyph(client, catalogue, letter.m_markGlyph, letter.m_markX, letter.m_markY, metrics.width, metrics.height);
     if (!letter.m_markSelected || m_draggingMark || m_movingSelection || m_showHandles || letter.m_locked)
         return;
+    const GlyphMetrics metrics = GetGlyphMetrics(letter.m_markGlyph, letter.m_markSize);
     const QPointF topLeft = DocToClient(letter.m_markX, letter.m_markY);
     const float left = static_cast<float>(topLeft.x());
     const float top = static_cast<float>(topLeft.y());
-    Outline(client, OverlayPen(kRed, true), static_cast<int>(left), static_cast<int>(top),
-            static_cast<int>(left + m_zoomFactor * metrics.width), static_cast<int>(top + m_zoomFactor * metrics.height));
+    Outline(client, OverlayPen(kRed, true), TruncatedPixel(left), TruncatedPixel(top),
+            TruncatedPixel(left + m_zoomFactor * metrics.width), TruncatedPixel(top + m_zoomFactor * metrics.height));
 }
 
 void CMyView::DrawDragFrame(QPainter& client)
@@ -190,8 +290,8 @@ void CMyView::DrawDragFrame(QPainter& client)
     if (!m_dragOutline)
         return;
     UpdateSelectionDeviceRect();
-    Outline(client, OverlayPen(kRed, true), static_cast<int>(m_selDevLeft), static_cast<int>(m_selDevTop),
-            static_cast<int>(m_selDevRight), static_cast<int>(m_selDevBottom));
+    Outline(client, OverlayPen(kRed, true), TruncatedPixel(m_selDevLeft), TruncatedPixel(m_selDevTop),
+            TruncatedPixel(m_selDevRight), TruncatedPixel(m_selDevBottom));
 }
 
 // The blue frame around the selection and, unless a resize is under way,
@@ -201,14 +301,14 @@ void CMyView::DrawHandles(QPainter& client)
     if (!m_showHandles)
         return;
     UpdateSelectionDeviceRect();
-    Outline(client, OverlayPen(kBlue, true), static_cast<int>(m_selDevLeft), static_cast<int>(m_selDevTop),
-            static_cast<int>(m_selDevRight), static_cast<int>(m_selDevBottom));
+    Outline(client, OverlayPen(kBlue, true), TruncatedPixel(m_selDevLeft), TruncatedPixel(m_selDevTop),
+            TruncatedPixel(m_selDevRight), TruncatedPixel(m_selDevBottom));
     if (m_resizing)
         return;
     const float x = m_selDevLeft + std::fabs(m_selDevLeft - m_selDevRight) * 0.5f;
     for (const float edge : {m_selDevTop, m_selDevBottom})
-        Outline(client, OverlayPen(kBlack, false), static_cast<int>(x - 10), static_cast<int>(edge - 5),
-                static_cast<int>(x + 10), static_cast<int>(edge + 5));
+        Outline(client, OverlayPen(kBlack, false), TruncatedPixel(x - 10), TruncatedPixel(edge - 5),
+                TruncatedPixel(x + 10), TruncatedPixel(edge + 5));
 }
 
 // Each guide across the client area from x 0 to the page's width in pixels.

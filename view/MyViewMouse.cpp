@@ -2,7 +2,7 @@
 // outlines that follow the pointer, and the commits at the release.
 #include "view/MyView.h"
 
-#include "engine/TruncatedPixel.h"
+#include "platform/core/SaturatingPixel.h"
 #include "res/Toolbars.h"
 
 #include <QFocusEvent>

@@ -1,22 +1,31 @@
 #pragma once
-// Whole pixels of a coordinate computed in floating point, safe for any
-// value: a plain cast of a NaN, an infinity or a value beyond int is
-// undefined behaviour.
+// Whole pixels of a computed coordinate, for any float or double: NaN gives
+// 0, and every result lies within ±kPixelLimit, far beyond any window or
+// picture, so that the sum or difference of two results (a width, an edge
+// moved by a margin) still fits in an int. Every float-to-pixel conversion
+// goes through these: a plain cast of NaN, an infinity or a value past the
+// int range is undefined behaviour.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
-// value truncated toward zero and held inside the int32 range; NaN gives 0.
-// Round first (std::round) for the nearest pixel. A float converts to double
-// exactly, so this serves float coordinates too.
-constexpr std::int32_t SaturatingPixel(double value)
+inline constexpr std::int32_t kPixelLimit = (1 << 30) - 1;
+static_assert(2LL * kPixelLimit <= std::numeric_limits<std::int32_t>::max());
+
+// Truncated toward zero, as window rectangles take a float coordinate.
+inline std::int32_t TruncatedPixel(double value)
 {
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    if (!(value == value)) // NaN
+    if (std::isnan(value))
         return 0;
-    if (value <= lowest)
-        return std::numeric_limits<std::int32_t>::min();
-    if (value >= highest)
-        return std::numeric_limits<std::int32_t>::max();
+    if (value <= -kPixelLimit)
+        return -kPixelLimit;
+    if (value >= kPixelLimit)
+        return kPixelLimit;
     return static_cast<std::int32_t>(value);
+}
+
+// The nearest whole pixel, halves away from zero.
+inline std::int32_t RoundedPixel(double value)
+{
+    return TruncatedPixel(std::round(value));
 }

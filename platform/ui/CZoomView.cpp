@@ -1,5 +1,7 @@
 #include "platform/ui/CZoomView.h"
 
+#include "platform/core/SaturatingPixel.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -17,7 +19,7 @@ constexpr std::int64_t kNearPage = 5000;
 
 int TruncatedProduct(int extent, float factor)
 {
-    return static_cast<int>(static_cast<float>(extent) * factor);
+    return TruncatedPixel(static_cast<float>(extent) * factor);
 }
 
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
@@ -36,7 +38,7 @@ unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 CPoint ClientPoint(const QPointF& position)
 {
-    return {static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))};
+    return {TruncatedPixel(std::floor(position.x())), TruncatedPixel(std::floor(position.y()))};
 }
 
 } // namespace
@@ -159,9 +161,9 @@ bool CZoomView::ZoomToFit()
     const float a = static_cast<float>(m_totalLog.cx) / static_cast<float>(m_totalLog.cy);
     const float c = static_cast<float>(zoomed.cx) / static_cast<float>(zoomed.cy);
     if (a > c)
-        zoomed.cy = static_cast<int>(static_cast<float>(zoomed.cx) / a);
+        zoomed.cy = TruncatedPixel(static_cast<float>(zoomed.cx) / a);
     else if (a < c)
-        zoomed.cx = static_cast<int>(static_cast<float>(zoomed.cy) * a);
+        zoomed.cx = TruncatedPixel(static_cast<float>(zoomed.cy) * a);
     const Bounds bounds = FactorBounds(m_totalLog);
     const float factor = static_cast<float>(zoomed.cx) / static_cast<float>(m_totalLog.cx);
     if (factor < bounds.low || factor > bounds.high)

@@ -2,6 +2,7 @@
 #include "export/PicturePlan.h"
 #include "export/PngExport.h"
 #include "export/SvgExport.h"
+#include "platform/core/SaturatingPixel.h"
 #include "platform/graphics/EmfReader.h"
 
 #include "tests/export/ExportFixtures.h"
@@ -234,7 +235,7 @@ TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
         const auto x = static_cast<std::int32_t>(u32(at + 8));
         if (x >= 0 && x < 1000000)
             ++near;
-        else if (x == std::numeric_limits<std::int32_t>::max())
+        else if (x == kPixelLimit)
             ++far;
         else
             ADD_FAILURE() << "a figure starts at x = " << x;

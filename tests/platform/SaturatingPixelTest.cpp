@@ -2,43 +2,36 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <limits>
 
-namespace {
-
-TEST(SaturatingPixel, TruncatesInsideTheRangeAndHoldsEverythingElseAtItsEdges)
+TEST(SaturatingPixel, AnyValueGivesAPixelWithinTheLimit)
 {
-    constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
-    const struct {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    struct Case {
         double value;
-        std::int32_t pixel;
-    } cases[] = {
-        {0.0, 0},
-        {-0.0, 0},
-        {2.99, 2},
-        {-2.99, -2}, // toward zero, as a cast
-        {2147483646.5, 2147483646},
-        {2147483647.0, most},
-        {2147483648.0, most}, // just past int: a plain cast is undefined here
-        {-2147483648.0, least},
-        {-2147483649.0, least},
-        {3e38, most},
-        {-3e38, least},
-        {std::numeric_limits<double>::infinity(), most},
-        {-std::numeric_limits<double>::infinity(), least},
-        {std::numeric_limits<double>::quiet_NaN(), 0},
-        {-std::numeric_limits<double>::quiet_NaN(), 0},
-        {static_cast<double>(std::numeric_limits<float>::max()), most},
-        {static_cast<double>(std::numeric_limits<float>::denorm_min()), 0},
+        std::int32_t truncated;
+        std::int32_t rounded;
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SaturatingPixel(c.value), c.pixel) << c.value;
-    // Rounded first, as the EMF export does: half away from zero.
-    EXPECT_EQ(SaturatingPixel(std::round(2.5)), 3);
-    EXPECT_EQ(SaturatingPixel(std::round(-2.5)), -3);
+    const Case cases[] = {
+        {0.0, 0, 0},
+        {2.5, 2, 3},
+        {-2.5, -2, -3},     // toward zero, and halves away from zero
+        {-0.4, 0, 0},
+        {1e9, 1000000000, 1000000000},
+        {kPixelLimit - 0.4, kPixelLimit - 1, kPixelLimit},
+        {2147483648.0, kPixelLimit, kPixelLimit}, // past the int range
+        {-2147483649.0, -kPixelLimit, -kPixelLimit},
+        {kFloatMax, kPixelLimit, kPixelLimit},
+        {-3e38, -kPixelLimit, -kPixelLimit},
+        {kInf, kPixelLimit, kPixelLimit},
+        {-kInf, -kPixelLimit, -kPixelLimit},
+        {kNaN, 0, 0},
+        {-kNaN, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TruncatedPixel(c.value), c.truncated) << c.value;
+        EXPECT_EQ(RoundedPixel(c.value), c.rounded) << c.value;
+    }
 }
-
-} // namespace

@@ -289,3 +289,43 @@ TEST_F(ViewTest, GridLinesStopBeforeThePageEdge)
     EXPECT_EQ(columns, expectedColumns);
     EXPECT_EQ(rows, expectedRows);
 }
+
+// Zoomed in past one pixel per unit, each grid line is a solid band a unit
+// wide around its position, also when wheel notches leave the two axes'
+// scales slightly apart.
+TEST_F(ViewTest, ZoomedInGridLinesAreSolidBandsAUnitWide)
+{
+    CMyView& view = NewView();
+    const CPoint anchor{700, 400};
+    for (const int notches : {10, 25, 35}) {
+        view.ZoomIn(nullptr, 1.0f / view.GetZoomFactor());
+        for (int notch = 0; notch < notches; ++notch)
+            view.ZoomIn(&anchor, 1.04f);
+        view.horizontalScrollBar()->setValue(0);
+        view.verticalScrollBar()->setValue(0);
+        ASSERT_EQ(view.GetScrollPosition(), (CPoint{0, 0}));
+        const double scaleX = view.GetZoomedSize().cx / 1400.0;
+        const double scaleY = view.GetZoomedSize().cy / 800.0;
+        const QImage& image = Paint(view);
+        // The grey run through a pixel, along a row or down a column.
+        auto grey = [&](int x, int y) { return image.valid(x, y) && image.pixelColor(x, y) == kGridGrey; };
+        auto run = [&](int x, int y, int dx, int dy) {
+            int before = 0, after = 0;
+            while (grey(x - (before + 1) * dx, y - (before + 1) * dy))
+                ++before;
+            while (grey(x + (after + 1) * dx, y + (after + 1) * dy))
+                ++after;
+            return before + 1 + after;
+        };
+        const int column = static_cast<int>(80 * scaleX);
+        const int row = static_cast<int>(40 * scaleY);
+        ASSERT_EQ(image.pixelColor(column, row / 2), kGridGrey) << notches;
+        ASSERT_EQ(image.pixelColor(column / 2, row), kGridGrey) << notches;
+        const int across = run(column, row / 2, 1, 0);
+        const int down = run(column / 2, row, 0, 1);
+        EXPECT_TRUE(across == static_cast<int>(scaleX) || across == static_cast<int>(scaleX) + 1) << across;
+        EXPECT_TRUE(down == static_cast<int>(scaleY) || down == static_cast<int>(scaleY) + 1) << down;
+        EXPECT_EQ(CountColour(image, QRect(column, 0, 1, image.height()), kGridGrey), image.height()) << "solid";
+        EXPECT_EQ(CountColour(image, QRect(0, row, image.width(), 1), kGridGrey), image.width()) << "solid";
+    }
+}

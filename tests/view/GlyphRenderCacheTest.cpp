@@ -1,5 +1,6 @@
 // The cache of drawn glyph pictures: one drawing per glyph and size, the
-// least recently used dropped first, and never more than its budget held.
+// least recently used dropped first, never more than its budget held, and
+// the pictures a paint needs drawn ahead together.
 #include "view/GlyphRenderCache.h"
 
 #include "platform/graphics/CImage.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -94,4 +97,92 @@ TEST(GlyphRenderCacheTest, InkAboveTheBoxWidensThePictureUpward)
         EXPECT_GT(qAlpha(r.picture.pixel(side / 2, side)), 128) << "ink in the box";
         EXPECT_EQ(qAlpha(r.picture.pixel(side / 8, side / 4)), 0);
     }
+}
+
+namespace {
+
+// The first glyph files of the glyph folder, each its own image.
+const std::vector<CImage>& SomeGlyphs()
+{
+    static const std::vector<CImage> images = [] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(KV_METAFILES_DIR))
+            if (entry.path().extension() == ".emf")
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        files.resize(std::min<std::size_t>(files.size(), 40));
+        std::vector<CImage> loaded;
+        loaded.reserve(files.size());
+        for (const auto& file : files)
+            loaded.emplace_back(file);
+        return loaded;
+    }();
+    return images;
+}
+
+} // namespace
+
+// Pictures drawn ahead on worker threads are the pictures Rendered draws, and
+// Rendered then finds them; each request points at its picture, also when
+// several requests ask for the same one.
+TEST(GlyphRenderCacheTest, RenderAheadDrawsWhatRenderedWouldAndKeepsIt)
+{
+    const std::vector<CImage>& glyphs = SomeGlyphs();
+    ASSERT_EQ(glyphs.size(), 40u);
+    std::vector<GlyphRenderCache::Request> requests;
+    for (int i = 0; i < 40; ++i)
+        for (const int side : {9, 31})
+            requests.push_back({i, &glyphs[i], side, side * 2 / 3});
+    requests.push_back(requests.front());
+    GlyphRenderCache ahead;
+    ahead.Rendered(0, glyphs[0], 9, 6); // already held
+    ahead.RenderAhead(requests);
+    GlyphRenderCache oneByOne;
+    for (const GlyphRenderCache::Request& request : requests) {
+        ASSERT_NE(request.rendered, nullptr);
+        const RenderedGlyph& expected = oneByOne.Rendered(request.glyph, *request.image, request.width, request.height);
+        EXPECT_EQ(request.rendered->picture, expected.picture) << request.glyph << " at " << request.width;
+        EXPECT_EQ(request.rendered->boxOrigin, expected.boxOrigin);
+        const qint64 key = request.rendered->picture.cacheKey();
+        EXPECT_EQ(ahead.Rendered(request.glyph, *request.image, request.width, request.height).picture.cacheKey(), key)
+            << "kept, not drawn again";
+    }
+    EXPECT_EQ(ahead.Bytes(), oneByOne.Bytes());
+}
+
+// Making room for the pictures drawn ahead drops only pictures the requests
+// do not need; requests that need more than the budget get the pictures that
+// fit, point at none, and the budget holds throughout.
+TEST(GlyphRenderCacheTest, RenderAheadStaysWithinTheBudget)
+{
+    GlyphRenderCache cache(3 * kSmall);
+    const qint64 a = cache.Rendered(1, Plus(), 10, 10).picture.cacheKey();
+    const qint64 b = cache.Rendered(2, Plus(), 10, 10).picture.cacheKey();
+    cache.Rendered(3, Plus(), 10, 10);
+    std::vector<GlyphRenderCache::Request> requests{{1, &Plus(), 10, 10}, {4, &Plus(), 10, 10}, {5, &Plus(), 10, 10}};
+    cache.RenderAhead(requests);
+    for (const GlyphRenderCache::Request& request : requests)
+        ASSERT_NE(request.rendered, nullptr) << request.glyph;
+    EXPECT_EQ(requests[0].rendered->picture.cacheKey(), a) << "held, not drawn again";
+    EXPECT_EQ(cache.PeakBytes(), 3 * kSmall);
+    EXPECT_NE(cache.Rendered(2, Plus(), 10, 10).picture.cacheKey(), b) << "dropped for the new ones";
+
+    std::vector<GlyphRenderCache::Request> tooMany;
+    for (int glyph = 10; glyph < 15; ++glyph)
+        tooMany.push_back({glyph, &Plus(), 10, 10});
+    cache.RenderAhead(tooMany);
+    for (const GlyphRenderCache::Request& request : tooMany)
+        EXPECT_EQ(request.rendered, nullptr) << request.glyph;
+    EXPECT_EQ(cache.Bytes(), 3 * kSmall);
+    EXPECT_EQ(cache.PeakBytes(), 3 * kSmall);
+}
+
+// A glyph whose picture would take an eighth of the budget or more is not
+// worth keeping.
+TEST(GlyphRenderCacheTest, KeepsPicturesUnderAnEighthOfTheBudget)
+{
+    const GlyphRenderCache cache(8 * kSmall);
+    EXPECT_TRUE(cache.Keeps(QSizeF(9.9, 10)));
+    EXPECT_FALSE(cache.Keeps(QSizeF(10, 10)));
+    EXPECT_FALSE(cache.Keeps(QSizeF(1e9, 1e9)));
 }

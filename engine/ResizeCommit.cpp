@@ -1,6 +1,7 @@
 #include "engine/EngineView.h"
 
 #include "engine/GlyphMetricsTable.h"
+#include "model/DocumentLimits.h"
 
 #include <cmath>
 #include <vector>
@@ -20,10 +21,15 @@ struct ScaledLetter {
     float markY;
 };
 
-bool Finite(const ScaledLetter& s)
+// A resize that would take a letter past what a document may hold is refused
+// whole, as the loader refuses such a file: a saved document must open again.
+// NaN fails every comparison, so it is refused too.
+bool WithinDocumentLimits(const ScaledLetter& s)
 {
-    return std::isfinite(s.size) && std::isfinite(s.x) && std::isfinite(s.y)
-        && std::isfinite(s.markSize) && std::isfinite(s.markX) && std::isfinite(s.markY);
+    const auto within = [](float value, float bound) { return std::fabs(value) <= bound; };
+    return within(s.size, MaxLetterSize) && within(s.markSize, MaxLetterSize)
+        && within(s.x, MaxDocumentCoordinate) && within(s.y, MaxDocumentCoordinate)
+        && within(s.markX, MaxDocumentCoordinate) && within(s.markY, MaxDocumentCoordinate);
 }
 
 constexpr float kSmallestSize = 0.01f;
@@ -105,7 +111,7 @@ bool CEngineView::CommitResize(const ResizeOutline& outline, ResizeHandle handle
                 s.markY = handle == HandleTop ? B - (B - my0) * mdx / markToRight
                                               : m_selTop + std::fabs(m_selTop - my0) * mdx / std::fabs(markToRight);
             }
-            if (!Finite(s)) {
+            if (!WithinDocumentLimits(s)) {
                 InvalidateView();
                 return false;
             }

@@ -156,6 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                 [](CEngineView& v, ResizeOutline&) { v.m_resizeRefSize = std::numeric_limits<float>::max(); }},
         Refusal{"LetterPositionOverflows",
                 [](CEngineView& v, ResizeOutline&) { LetterAt(v, 0, 0).m_y = -std::numeric_limits<float>::max(); }},
+        // Past what the loader accepts: the saved document would not open again.
+        Refusal{"SizePastTheLargestALetterTakes", [](CEngineView&, ResizeOutline& o) { o.left = -4e6f; }},
+        Refusal{"PositionPastTheFarthestADocumentHolds", [](CEngineView& v, ResizeOutline& o) {
+                    o.left = -100;
+                    LetterAt(v, 0, 0).m_y = -9e6f;
+                }},
         Refusal{"NoLetterToScale", [](CEngineView& v, ResizeOutline&) {
                     LetterAt(v, 0, 0).m_selected = false;
                     LetterAt(v, 1, 0).m_selected = false;

@@ -187,7 +187,10 @@ def nearest_on_outline(contours, point):
 def reach_given_join(placed):
     """A letter after a kashida whose row is given: its drawing was fitted to
     the box and may end short of the given join, where the kashida's tip
-    arrives; a stroke as thick as that tip then bridges the gap."""
+    arrives; a stroke as thick as that tip then bridges the gap. The bridge
+    leaves the join level, as the tip arrives, so its ink ends on the join's
+    x: a given join stands a few units inside the box, and a bridge leaving
+    it aslant would put the corner of its end outside."""
     join = (placed.row[4], placed.row[5])
     distance, end = nearest_on_outline(placed.contours, join)
     if distance <= 1.0:
@@ -195,7 +198,8 @@ def reach_given_join(placed):
     # Into the ink a little, so the two overlap.
     into = ((end[0] - join[0]) / distance * 8, (end[1] - join[1]) / distance * 8)
     far = (end[0] + into[0], end[1] + into[1])
-    bridge = tapered_stroke(join, join, far, far, lambda t: KASHIDA_TIP, steps=4)
+    level = (join[0] - distance * 2, join[1])
+    bridge = tapered_stroke(join, level, far, far, lambda t: KASHIDA_TIP, steps=8)
     placed.contours = placed.contours + [same_turn(bridge, placed.contours)]
 
 

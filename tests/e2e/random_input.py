@@ -9,8 +9,10 @@ prints the seed, the last events and the editor's error output, and exits 1.
 
     tests/e2e/random_input.py --display :98 --events 20000 [--seed N]
 
-Every event goes to the log (--log). A run repeats with the same --seed and
---events, up to the editor's timing (a dialog that opens late, or not).
+Every event goes to events.log in the output folder (--out), with the
+editor's output, the saved document and screenshots. A run repeats with the
+same --seed and --events, up to the editor's timing (a dialog that opens
+late, or not). Needs: Xvfb, xclip, python3-xlib, python3-numpy.
 """
 
 import argparse
@@ -62,12 +64,13 @@ CLIPBOARD_TEXTS = ["سلام دنیا", "خوشنویسی\nنستعلیق", "گ�
 SAFE_SHORTCUTS = ["alt+c", "ctrl+c", "ctrl+Insert", "shift+Delete", "ctrl+x", "ctrl+v", "shift+Insert",
                   "alt+z", "alt+v", "alt+a", "ctrl+t", "F6", "shift+F6", "ctrl+shift+z", "ctrl+a",
                   "alt+x", "ctrl+z", "alt+b", "ctrl+d"]
-# Keys that open a dialog (answered with Escape) or a new document.
-DIALOG_SHORTCUTS = ["ctrl+o", "ctrl+s", "ctrl+n"]
+# Keys that open a dialog (answered with Escape) or, now and then, a new
+# document (each open document keeps its undo history: memory).
+DIALOG_SHORTCUTS = ["ctrl+o"] * 3 + ["ctrl+s"] * 3 + ["ctrl+n"]
 VIEW_KEYS = ["Left", "Right", "Up", "Down", "Delete", "ctrl+d", "a", "d", "shift+Left", "ctrl+Right",
              "alt+Up", "Escape", "Return", "space", "BackSpace", "Tab"]
 
-# Known faults another change fixes; --avoid NAME leaves their input out.
+# Known faults: --avoid NAME leaves their input out until they are fixed.
 HAZARDS = {
     "dialog-paste": "Ctrl+V in the text dialog (Qt 6.4 reads a clipboard without text as no data, and crashes)",
     "select-all-paste": "Select All / Copy / Paste runs (each doubles the document)",

@@ -358,6 +358,17 @@ class Editor:
     def focus_main(self):
         self.display.focus(self.main)
 
+    def open_menu(self, key):
+        """Opens a menu of the menu bar and waits for it to show."""
+        self.focus_main()
+        self.display.key(key)
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            if any(w.id != self.main.id for w in self.display.windows(self.pid)):
+                return True
+            time.sleep(0.02)
+        return False
+
     def dialogs(self):
         """Visible titled windows of the editor other than the main window
         (tooltips and popup menus have no title)."""
@@ -528,8 +539,7 @@ class Monkey:
         menu = self.rng.choice(["alt+e"] * 5 + ["alt+h"])
         downs = self.rng.randint(0, 17 if menu == "alt+e" else 2)
         self.note(f"menu {menu} down x{downs} Return")
-        self.keys(menu)
-        time.sleep(0.1)
+        self.e.open_menu(menu)
         self.d.key(*(["Down"] * downs), "Return")
         self.answer_dialogs(wait=0.3)
 
@@ -537,14 +547,13 @@ class Monkey:
         # File > Export PNG/EMF/SVG, by its place in the File menu.
         item = self.rng.randint(0, 2)
         self.note(f"menu File > Export {['PNG', 'EMF', 'SVG'][item]}")
-        self.keys("alt+f")
-        time.sleep(0.2)
+        self.e.open_menu("alt+f")
         self.d.move(FILE_MENU_X, FILE_EXPORT_Y[item])
         self.d.click(1)
         self.answer_dialogs(wait=1.0)
 
     def ev_toolbar(self):
-        x, y = self.rng.randint(MAIN_TOOLBAR[0], 900), self.rng.randint(MAIN_TOOLBAR[1], MAIN_TOOLBAR[3])
+        x, y = self.rng.randint(MAIN_TOOLBAR[0], MAIN_TOOLBAR[2]), self.rng.randint(MAIN_TOOLBAR[1], MAIN_TOOLBAR[3])
         self.note(f"toolbar click at {x},{y}")
         self.d.move(x, y)
         self.d.click(1)
@@ -607,15 +616,15 @@ class Monkey:
     def new_document(self):
         # File > New, its first item: Ctrl+N needs a document window open.
         self.note("menu File > New")
-        self.keys("alt+f")
-        time.sleep(0.3)
+        self.e.open_menu("alt+f")
         self.d.key("Return")
         time.sleep(1.0)
 
     # The text dialog -------------------------------------------------------
 
     def type_mode_on(self):
-        blue, green, red, _ = self.d.page_pixels((*TYPE_BUTTON_PIXEL, TYPE_BUTTON_PIXEL[0] + 1, TYPE_BUTTON_PIXEL[1] + 1))
+        x, y = TYPE_BUTTON_PIXEL
+        blue, green, red, _ = self.d.page_pixels((x, y, x + 1, y + 1))
         return red > 240 and blue < 160
 
     def ev_type_text(self):
@@ -789,7 +798,7 @@ def save_quit_reopen(args, display, editor, monkey, saved):
             time.sleep(0.5)
             editor.focus_main()
         if attempt.startswith("menu"):
-            display.key("alt+f", delay=0.3)
+            editor.open_menu("alt+f")
             display.move(FILE_MENU_X, FILE_SAVE_AS_Y)
             display.click(1)
         else:
@@ -823,8 +832,8 @@ def save_quit_reopen(args, display, editor, monkey, saved):
 
     # File > Exit, answering No to saving the other documents.
     monkey.note("menu File > Exit")
-    editor.focus_main()
-    display.key("alt+f", delay=0.3)
+    if not editor.open_menu("alt+f"):
+        raise Failure("the File menu did not open")
     display.move(FILE_MENU_X, FILE_EXIT_Y)
     display.click(1)
     deadline = time.time() + 60

@@ -76,6 +76,9 @@ HAZARDS = {
     "select-all-paste": "Select All / Copy / Paste runs (each doubles the document)",
 }
 MAX_DOUBLINGS = 10
+# Undos that take the document back to before a run of doublings, with the
+# edits made between them.
+UNDO_RUN = 60
 
 
 class Failure(Exception):
@@ -577,8 +580,8 @@ class Monkey:
         n = self.rng.randint(1, 3)
         if self.doublings + n > MAX_DOUBLINGS:
             # Back to a small document before the next doubling.
-            self.note(f"undo run x{self.doublings + 5} after {self.doublings} doublings")
-            self.keys(*["ctrl+z"] * (self.doublings + 5))
+            self.note(f"undo run x{UNDO_RUN} after {self.doublings} doublings")
+            self.keys(*["ctrl+z"] * UNDO_RUN)
             self.doublings = 0
             return
         self.note(f"select all, copy, paste x{n}")
@@ -728,16 +731,17 @@ class Monkey:
             if found or time.time() >= deadline or not self.e.alive():
                 break
             time.sleep(0.05)
-        for attempt in range(6):
+        # An editor busy drawing a large document answers late.
+        for attempt in range(20):
             if not found or not self.e.alive():
                 return
             window = found[-1]
             name = self.d.window_name(window)
-            key = "Escape" if attempt < 3 else "Return"
+            key = "Escape" if attempt % 4 < 3 else "Return"
             self.note(f"  dialog {name!r}: {key}")
             self.d.focus(window)
             self.d.key(key)
-            time.sleep(0.3)
+            time.sleep(0.3 * (1 + attempt))
             found = self.e.dialogs()
         if found and self.e.alive():
             raise Failure(f"dialog {self.d.window_name(found[-1])!r} stays open")

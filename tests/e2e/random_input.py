@@ -406,7 +406,7 @@ def sanitizer_report(log_path):
             text = f.read()
     except OSError:
         return ""
-    found = [m.start() for m in re.finditer(r"ERROR: (Address|Leak)Sanitizer|runtime error:|==\d+==ERROR", text)]
+    found = [m.start() for m in re.finditer(r"ERROR: (Address|Leak)Sanitizer|runtime error:|==\d+==ERROR|hard rss limit exhausted", text)]
     return text[found[0]:found[0] + 12000] if found else ""
 
 
@@ -533,8 +533,6 @@ class Monkey:
         key = self.rng.choice(DIALOG_SHORTCUTS)
         self.note(f"key {key}")
         self.keys(key)
-        if key == "ctrl+n":
-            self.doublings = 0
         self.answer_dialogs(wait=1.0)
 
     def ev_menu(self):

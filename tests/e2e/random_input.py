@@ -406,7 +406,8 @@ def sanitizer_report(log_path):
             text = f.read()
     except OSError:
         return ""
-    found = [m.start() for m in re.finditer(r"ERROR: (Address|Leak)Sanitizer|runtime error:|==\d+==ERROR|hard rss limit exhausted", text)]
+    reports = r"ERROR: (Address|Leak)Sanitizer|runtime error:|==\d+==ERROR|hard rss limit exhausted"
+    found = [m.start() for m in re.finditer(reports, text)]
     return text[found[0]:found[0] + 12000] if found else ""
 
 

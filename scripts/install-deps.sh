@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libharfbuzz-dev libfreetype-dev libuemf-dev libemf2svg-dev
   python3 python3-fonttools python3-brotli python3-numpy libharfbuzz-bin
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils xclip python3-xlib
   pngcheck libxml2-utils librsvg2-bin locales
 )
 missing=()

@@ -234,9 +234,13 @@ std::string Name(const KashidaWord& w, const std::u16string& text)
 // letter's box, which the form draws for the be before alef: the dots of a
 // be before sin, placed for its own lower and shorter box, stand 80 to 180
 // units further below (or above) the letter after the join is made.
+// The medial be before be (719), whose given box is stretched so that its dot
+// stands about 73 units from its ink, turns into the kashida forms drawn from
+// the medial be before alef (713): their dots stand 184 units off, as 713's
+// own do, about 111 further.
 bool MarkStandsApart(const KashidaWord& w)
 {
-    return w.plainGlyph == 1423;
+    return w.plainGlyph == 1423 || w.plainGlyph == 719;
 }
 
 void CheckKashidaWord(const KashidaWord& w, const std::u16string& text)

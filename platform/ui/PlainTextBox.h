@@ -4,8 +4,9 @@
 // of pasted data without checking that there is one, and an empty X
 // clipboard or selection hands out data with no format at all, so a paste
 // (Ctrl+V, Shift+Insert, a middle click) takes the program down. This box
-// ignores data that carries no text. One-line boxes (QLineEdit, editable
-// combo boxes) read only the clipboard's text and are safe as they are.
+// inserts the pasted text, read once, and ignores data without text.
+// One-line boxes (QLineEdit, editable combo boxes) read only the clipboard's
+// text and are safe as they are.
 #include <QPlainTextEdit>
 
 class PlainTextBox : public QPlainTextEdit {

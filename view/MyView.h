@@ -19,6 +19,7 @@
 #include "engine/EngineView.h"
 #include "platform/ui/CZoomView.h"
 #include "view/GlyphRenderCache.h"
+#include "view/PlacedGlyphs.h"
 
 #include <QCursor>
 #include "export/ExportFormat.h"
@@ -151,6 +152,7 @@ private:
     void DrawGuides(QPainter& client);
 
     GlyphRenderCache m_glyphCache;
+    PaintPlacement m_placement;
 
 public:
     // --- Typing, shape changes and view modes ---

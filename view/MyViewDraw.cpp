@@ -48,28 +48,14 @@ bool MarkShown(const Letters& letter)
     return letter.m_hasMark && !letter.m_markHidden && !letter.m_markDeleted;
 }
 
-// A glyph of one paint in client pixels. Without an image nothing of it
-// shows. With a picture index it is copied from the cache's picture of that
-// request; without, it is too large to keep and is drawn from its outlines.
-struct PlacedGlyph {
-    const CImage* image = nullptr;
-    QRect box;
-    int picture = -1;
-};
-
-struct PlacedLetter {
-    const Letters* letter;
-    PlacedGlyph glyph;
-    PlacedGlyph mark;
-};
-
 // Places the glyphs of one paint and gathers the pictures they need.
 class GlyphPlacer {
 public:
-    GlyphPlacer(const CMyView& view, const GlyphCatalogue* catalogue)
+    GlyphPlacer(const CMyView& view, const GlyphCatalogue* catalogue, std::vector<GlyphRenderCache::Request>& pictures)
         : m_view(view), m_catalogue(catalogue), m_extent(view.GetDocumentExtent()), m_zoomed(view.GetZoomedSize()),
-          m_client(view.GetClientRect())
+          m_client(view.GetClientRect()), m_pictures(pictures)
     {
+        m_pictures.clear();
     }
 
     PlacedGlyph Place(int glyph, float x, float y, float width, float height)
@@ -99,15 +85,13 @@ public:
         return {image, box, static_cast<int>(m_pictures.size()) - 1};
     }
 
-    std::vector<GlyphRenderCache::Request>& Pictures() { return m_pictures; }
-
 private:
     const CMyView& m_view;
     const GlyphCatalogue* m_catalogue;
     CSize m_extent;
     CSize m_zoomed;
     CRect m_client;
-    std::vector<GlyphRenderCache::Request> m_pictures;
+    std::vector<GlyphRenderCache::Request>& m_pictures;
 };
 
 } // namespace
@@ -202,8 +186,9 @@ void CMyView::DrawGrid(CDC& dc)
 // drawn together; then each letter's glyph, outlines and mark, in order.
 void CMyView::DrawLetters(QPainter& client, const GlyphCatalogue* catalogue)
 {
-    GlyphPlacer placer(*this, catalogue);
-    std::vector<PlacedLetter> letters;
+    GlyphPlacer placer(*this, catalogue, m_placement.pictures);
+    std::vector<PlacedLetter>& letters = m_placement.letters;
+    letters.clear();
     for (const Word* word : m_words) {
         for (const Letters* letter : word->m_letters) {
             if (letter->m_deleted)
@@ -218,7 +203,7 @@ void CMyView::DrawLetters(QPainter& client, const GlyphCatalogue* catalogue)
             }
         }
     }
-    std::vector<GlyphRenderCache::Request>& pictures = placer.Pictures();
+    std::vector<GlyphRenderCache::Request>& pictures = m_placement.pictures;
     m_glyphCache.RenderAhead(pictures);
 
     auto draw = [&](const PlacedGlyph& placed) {

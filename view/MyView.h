@@ -12,6 +12,7 @@
 //   MyViewShapeChanges.cpp the right press in Change-Letters mode
 //   MyViewModeCommands.cpp the view modes, Select All and Deselect All
 //   GlyphRenderCache   glyph pictures drawn once per device size
+//   PlacedGlyphs.h     the glyphs of one paint, placed before any is drawn
 //   MyViewMouse.cpp    mouse editing: panning, guides, the drags and their outlines
 //   MyViewKeys.cpp     keyboard editing: nudges, Delete, Ctrl+D
 //   EditCommands.cpp   the edit commands and their update handlers

@@ -253,6 +253,9 @@ void ChooseWordGlyphs(Word& word, float size)
                 last.m_glyph = 1817;
                 last.m_metrics = GetGlyphMetrics(1817, size);
                 last.m_changeable = false;
+                // The word is as wide as its pieces: the heh's width would
+                // let the ligature reach into the word on its right.
+                runningWidth = WidthAfterLastLetter(last.m_metrics);
             }
         } else {
             const NextLetter next{*word.m_letters[i + 1], i + 1 < count - 1};

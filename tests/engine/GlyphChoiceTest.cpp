@@ -165,3 +165,17 @@ TEST(GlyphChoice, WordWidthOnTheFirstLetterOnly)
             EXPECT_EQ(word.m_letters[i]->m_wordWidth, 0.0f);
     }
 }
+
+// The ligature's width is its own pieces', not that of the heh it replaces:
+// with the heh's width the ligature word reached into the alef on its right.
+TEST(GlyphChoice, LigatureWordKeepsClearOfTheWordOnItsRight)
+{
+    FakeView view(0.04f);
+    view.ComposeText(CString(u"\u0627\u0644\u0644\u0647"));
+    ASSERT_EQ(view.m_words.GetSize(), 2);
+    const Letters& alef = *view.m_words[0]->m_letters[0];
+    const Word& ligature = *view.m_words[1];
+    ASSERT_EQ(ligature.m_letters[2]->m_glyph, 1817);
+    for (const Letters* piece : ligature.m_letters)
+        EXPECT_LE(piece->m_x + piece->m_metrics.width, alef.m_x) << "glyph " << piece->m_glyph;
+}

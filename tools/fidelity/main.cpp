@@ -513,6 +513,7 @@ int Run(const Options& o)
 
     std::vector<double> overlaps, longOverlaps, dotsFree, dotsGiven, gaps, wordGaps, fontWordGaps;
     int below07 = 0, below05 = 0, below05Given = 0, joinsGapped = 0, collisions = 0, sharing = 0;
+    std::map<std::set<int>, int> below05ByRows; // words below 0.5 by the given rows they hold
     for (const WordResult& r : all) {
         overlaps.push_back(r.overlap);
         if (r.text.size() > 1)
@@ -525,6 +526,8 @@ int Run(const Options& o)
         below07 += r.overlap < 0.7;
         below05 += r.overlap < 0.5;
         below05Given += r.overlap < 0.5 && !r.givenRows.empty();
+        if (r.overlap < 0.5 && !r.givenRows.empty())
+            ++below05ByRows[r.givenRows];
         for (const DotResult& d : r.dots)
             (d.given ? dotsGiven : dotsFree).push_back(d.distance);
         gaps.push_back(r.joinGap);
@@ -538,7 +541,13 @@ int Run(const Options& o)
             << "mean overlap " << Mean(overlaps) << "\n"
             << "median overlap of words of two or more letters " << Median(longOverlaps) << "\n"
             << "share below 0.7 " << (all.empty() ? 0.0 : static_cast<double>(below07) / all.size()) << "\n"
-            << "words below 0.5 " << below05 << ", of which " << below05Given << " hold a given row\n"
+            << "words below 0.5 " << below05 << ", of which " << below05Given << " hold a given row\n";
+    for (const auto& [rows, count] : below05ByRows) {
+        summary << "  " << count << " holding given rows ";
+        WriteSpaced(summary, rows, [](std::ostream& out, int glyph) { out << glyph; });
+        summary << "\n";
+    }
+    summary
             << "dots of other rows: " << dotsFree.size() << ", median " << Median(dotsFree) << ", worst "
             << worstOf(dotsFree) << " design units\n"
             << "dots of given rows: " << dotsGiven.size() << ", median " << Median(dotsGiven) << ", worst "

@@ -7,6 +7,7 @@
 //                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
 //                    [--allow TEXT]... [--allow-mark TEXT]... [--every-form LETTERS]
 //                    [--max-given-dot-median UNITS] [--max-shared-ink SHARE] [--allow-shared "TEXT NEXT"]... [--min-gap-share X]
+//                    [--letters OUT.tsv]
 // Per word: ink overlap (intersection over union after aligning the two inks),
 // the distance of each dot or mark from the font's (relative to its letter's
 // ink; a gaf's bar, which the font draws as part of the letter, from the ink
@@ -28,6 +29,10 @@
 // by one space, as typed in UTF-8); --min-gap-share the least
 // median gap between words that a space parts, as a share of the font's
 // median gap between the same words.
+// --letters writes one line per letter of the compared words: its glyph, the
+// word as typed and the letter's index in it (from 0, in typing order); the
+// glyph set picks from it the font glyph each glyph id is drawn from
+// (tools/glyphset/make_glyphset.py --contexts).
 #include "FontWords.h"
 #include "InkGrid.h"
 
@@ -99,7 +104,7 @@ private:
 };
 
 struct Options {
-    std::string font, outlines, corpus, given, table, sheet;
+    std::string font, outlines, corpus, given, table, sheet, letters;
     double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1, maxShared = -1, minGapShare = -1,
            maxGivenDotMedian = -1;
     std::set<std::u16string> allowed, allowedMarks, allowedShared;
@@ -413,6 +418,17 @@ void WriteSheet(const std::vector<const WordResult*>& worst, const std::string& 
         throw std::runtime_error("cannot write " + path);
 }
 
+void WriteLetters(const std::vector<WordResult>& all, const std::string& path)
+{
+    std::ofstream out(path);
+    out << "glyph\tword\tindex\n";
+    for (const WordResult& r : all)
+        for (std::size_t i = 0; i < r.glyphs.size(); ++i)
+            out << r.glyphs[i] << '\t' << Utf8(r.text) << '\t' << i << '\n';
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+}
+
 Options ParseOptions(int argc, char** argv)
 {
     Options o;
@@ -424,6 +440,7 @@ Options ParseOptions(int argc, char** argv)
         else if (key == "--given") o.given = value;
         else if (key == "--table") o.table = value;
         else if (key == "--sheet") o.sheet = value;
+        else if (key == "--letters") o.letters = value;
         else if (key == "--min-median") o.minMedian = std::stod(value);
         else if (key == "--min-mean") o.minMean = std::stod(value);
         else if (key == "--floor") o.floor = std::stod(value);
@@ -589,6 +606,8 @@ int Run(const Options& o)
             table << "\n";
         }
     }
+    if (!o.letters.empty())
+        WriteLetters(all, o.letters);
     std::vector<const WordResult*> worst;
     for (const WordResult& r : all)
         worst.push_back(&r);

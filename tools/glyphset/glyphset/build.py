@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import bearings, choice, kashida, marks
+from . import bearings, choice, contexts, kashida, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -19,6 +19,7 @@ OUT_ROWS = os.path.join("engine", "GlyphMetricsRows.inc")
 OUT_OVERHANGS = os.path.join("tools", "glyphset", "out", "overhangs.txt")
 FIXED_ROWS = os.path.join("tools", "glyphset", "fixed_rows.txt")
 COMMAND = "cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py"
+CONTEXTS_COMMAND = "make_glyphset.py --contexts LETTERS (see its usage)"
 
 # Ids that have a metrics row but no glyph: their rows are made from a drawing
 # that continues the ring before them.
@@ -264,12 +265,12 @@ def row_text(placed):
     return texts
 
 
-def write_atomically(path, text):
+def write_atomically(path, text, encoding="ascii"):
     folder = os.path.dirname(path)
     os.makedirs(folder, exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
     try:
-        with os.fdopen(fd, "w", encoding="ascii", newline="\n") as f:
+        with os.fdopen(fd, "w", encoding=encoding, newline="\n") as f:
             f.write(text)
         os.chmod(tmp, 0o644)
         os.replace(tmp, path)
@@ -458,6 +459,50 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
             placed[i] = normalized(placed[i], kind)
 
 
+def make_drawer(root, arabic, latin, row_stems):
+    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems})
+
+
+def movable(fixed, fixed_fields):
+    """id, stem -> whether the stem may be shaped in a context other than its own."""
+    given = set(fixed) | set(fixed_fields)
+    identical = {i for pair in IDENTICAL for i in pair}
+    return lambda i, stem: contexts.movable(i, stem, given, identical)
+
+
+def contexts_text(root, letters_path):
+    """The text of contexts.txt chosen from kv_fidelity's letter list."""
+    with tempfile.TemporaryDirectory() as work:
+        files = font_files(root)
+        arabic = fontmod.Font(os.path.join(files, fontmod.ARABIC_WOFF), work)
+        latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
+        row_stems = {**dict(read_table(root)), **ROW_ONLY}
+        fixed, fixed_fields = read_fixed(root)
+        lines = contexts.lines_of(contexts.read_letters(letters_path), row_stems, movable(fixed, fixed_fields),
+                                  arabic, make_drawer(root, arabic, latin, row_stems),
+                                  choice.read_following_classes(root))
+    return contexts.text_of(lines, CONTEXTS_COMMAND)
+
+
+def run_contexts(root, letters_path, check_only):
+    """Writes contexts.txt from the letter list, or with check_only returns
+    1 when the committed one differs from what the list gives (77 without
+    the font package)."""
+    if not os.path.isdir(font_files(root)):
+        print("the font package is not installed: nothing to make")
+        return 77
+    text = contexts_text(root, letters_path)
+    path = os.path.join(root, contexts.CONTEXTS)
+    if not check_only:
+        write_atomically(path, text, encoding="utf-8")
+        return 0
+    with open(path, encoding="utf-8") as f:
+        if f.read() != text:
+            print(f"{contexts.CONTEXTS} differs from what {CONTEXTS_COMMAND} makes")
+            return 1
+    return 0
+
+
 def make(root):
     """The outputs' texts, the given rows' join offsets and a line per glyph
     naming what its drawing was made from."""
@@ -468,13 +513,18 @@ def make(root):
         latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
         stems = dict(read_table(root))
         row_stems = {**stems, **ROW_ONLY}
-        drawer = Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems})
-        drawer.shape_letters(row_stems.values())
+        fixed, fixed_fields = read_fixed(root)
+        drawer = make_drawer(root, arabic, latin, row_stems)
+        chosen = contexts.read(root)
+        drawer.shape_letters(row_stems.values(), contexts.stem_contexts(chosen, row_stems, movable(fixed, fixed_fields)))
         drawings = {i: drawer.drawing(s) for i, s in row_stems.items()}
+        for i, (stem, text, index, glyph) in chosen.items():
+            if drawings[i].source != glyph:
+                raise ValueError(f"{contexts.CONTEXTS}: {i} {stem} is drawn as {drawings[i].source} from "
+                                 f"{text} {index}, not {glyph}: remake it ({CONTEXTS_COMMAND})")
         placed = {i: place(row_stems[i], d) for i, d in drawings.items()}
         versions, copyright_ = provenance(tool_dir, arabic)
 
-        fixed, fixed_fields = read_fixed(root)
         add_side_bearings(arabic, drawings, placed, row_stems, set(fixed) | set(fixed_fields))
         report = []
         for i, (text, mask) in fixed.items():

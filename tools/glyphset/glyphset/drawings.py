@@ -147,10 +147,14 @@ class Drawer:
         # Stems that composition gives a letter by default: drawn as the font
         # draws the letter, never as a made variant.
         self.defaults = set(defaults)
+        self.alternates_of = {}  # (glyph name, position) -> its alternates
 
-    def shape_letters(self, stems):
-        """Shapes all letter stems at once; remembers each one's glyph name."""
+    def shape_letters(self, stems, contexts=None):
+        """Shapes all letter stems at once, each in the context chosen for it
+        (stem -> (text, index)) or in its own; remembers each one's glyph name."""
         parsed = {s: Stem(s) for s in stems if is_letter(s)}
+        for s, p in parsed.items():
+            p.context = (contexts or {}).get(s)
         texts = sorted({p.shaping_text() for p in parsed.values()})
         shaped = dict(zip(texts, self.arabic.shape_all([t for t, _ in texts])))
         for s, p in parsed.items():
@@ -161,12 +165,29 @@ class Drawer:
                 raise RuntimeError(f"{s}: no glyph for {p.shaping_text()}")
             self.natural[s] = (p, names[0])
 
-    def letter(self, stem):
-        parsed, name = self.natural[stem]
-        choices = [name] + alternates(self.arabic, name, parsed.pos)
+    def choices(self, stem, name):
+        """The font glyphs that the stem's ring is drawn as when its context
+        gives `name` (that glyph, then its alternates), and the stem's place
+        among them: a place past their end is a made variant."""
+        parsed = Stem(stem)
+        key = (name, parsed.pos)
+        if key not in self.alternates_of:
+            self.alternates_of[key] = alternates(self.arabic, name, parsed.pos)
+        choices = [name] + self.alternates_of[key]
         k = parsed.number - 1
         if stem in self.defaults and k >= len(choices):
             k = 0
+        return choices, k
+
+    def font_glyph(self, stem, name):
+        """The font glyph the stem is drawn as when its context gives `name`,
+        or None for a made variant."""
+        choices, k = self.choices(stem, name)
+        return choices[k] if k < len(choices) else None
+
+    def letter(self, stem):
+        parsed, name = self.natural[stem]
+        choices, k = self.choices(stem, name)
         if k < len(choices):
             d = font_drawing(self.arabic, choices[k])
         else:

@@ -75,18 +75,22 @@ class Stem:
         if self.next == "ی" and "long" in self.next_shape:
             self.next = "ے"
         self.before_kashida = self.next == TATWEEL
+        self.context = None       # (text, index) chosen for it in contexts.txt
 
     @property
     def letter(self):
         return GROUP_LETTER[self.group]
 
     def shaping_text(self):
-        """(text, index of the letter) whose shaping gives this form."""
+        """(text, index of the letter) whose shaping gives this form: the
+        context chosen for it (contexts.txt) or its own."""
+        return self.context or self.own_shaping_text()
+
+    def own_shaping_text(self):
+        """(text, index of the letter) made from the stem's name."""
         if self.special == "allah":
             return "الله", {"s": 1, "m": 2, "e": 3}[self.pos]
-        letter = self.letter
-        if self.group == "ya" and "long" in self.self_shape:
-            letter = "ے"
+        letter = self.drawn_letter
         if self.pos == "a":
             return letter, 0
         before = ""
@@ -102,11 +106,22 @@ class Stem:
             before = {"ksh": TATWEEL, "mh": "به"}.get(self.after, "بب" if after_medial else plain)
             if "la" in self.self_shape:
                 before = "ل"
-        after = ""
-        if self.pos in "ms":
-            after = self.next or "ب"
-            # A single following letter that joins on its left gets a letter
-            # after it, as in running text, so that it is not a final form.
-            if len(after) == 1 and after not in "ادرو" + TATWEEL + "ےی":
-                after += "ر"
+        after = self.following_text()[0] if self.pos in "ms" else ""
         return before + letter + after, len(before)
+
+    @property
+    def drawn_letter(self):
+        """The letter whose form is drawn: the group's, or the long yeh."""
+        if self.group == "ya" and "long" in self.self_shape:
+            return "ے"
+        return self.letter
+
+    def following_text(self):
+        """(text after the letter in its own shaping text, whether a letter was
+        added after the named one only so that it is not a final form)."""
+        after = self.next or "ب"
+        # A single following letter that joins on its left gets a letter
+        # after it, as in running text, so that it is not a final form.
+        if len(after) == 1 and after not in "ادرو" + TATWEEL + "ےی":
+            return after + "ر", True
+        return after, False

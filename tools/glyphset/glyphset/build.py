@@ -196,8 +196,11 @@ def fit_given_row(stem, drawing, natural, text, mask):
 # A given letter's ink that ends more than this share of its box's height
 # short of an edge is stretched to that edge.
 FILL_SLACK = 0.15
-# The given letters that carry dots: the forms of the be family.
-DOTTED_GIVEN = re.compile(r"[sme]be(_|\d)")
+# The given letters stretched to fill their boxes: the forms of the be family,
+# whose dots the mark formulas measure from the box's edges, and the two lams
+# of the allah ligature, written as tall as the alef beside them (its heh keeps
+# its shape: stretched, its loop would close into a blot).
+FILLED_GIVEN = re.compile(r"[sme]be(_|\d)|[sm]lam_allah$")
 
 
 def fill_given_box(placed, kind):
@@ -531,7 +534,7 @@ def make(root):
             if kashida.is_form(row_stems[i]):
                 continue
             placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
-            if DOTTED_GIVEN.match(row_stems[i]):
+            if FILLED_GIVEN.match(row_stems[i]):
                 fill_given_box(placed[i], kind_of(row_stems[i]))
             report.append((i, row_stems[i], entry_off, exit_off))
         for i, (field, text, is_double) in fixed_fields.items():

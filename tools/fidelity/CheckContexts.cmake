@@ -1,6 +1,6 @@
-# Checks that tools/glyphset/contexts.txt is what the tuning corpus gives:
-# writes the corpus letters with kv_fidelity --letters, then has
-# make_glyphset.py --contexts compare. Run by the test glyphset.ContextsAreCurrent:
+# Checks that tools/glyphset/contexts.txt and mark_uses.txt are what the tuning
+# corpus gives: writes the corpus letters with kv_fidelity --letters, then has
+# make_glyphset.py --contexts and --mark-uses compare. Run by the test glyphset.ContextsAreCurrent:
 #   cmake -DFIDELITY=kv_fidelity -DFONT=... -DOUTLINES=... -DCORPUS=... -DLETTERS=OUT.tsv -DGLYPHSET=tools/glyphset -P CheckContexts.cmake
 if(NOT EXISTS "${FONT}")
     message("the font package is not installed: nothing to check")
@@ -16,4 +16,9 @@ execute_process(COMMAND /usr/bin/python3 make_glyphset.py --contexts ${LETTERS} 
                 WORKING_DIRECTORY ${GLYPHSET} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "tools/glyphset/contexts.txt is not what the tuning corpus gives")
+endif()
+execute_process(COMMAND /usr/bin/python3 make_glyphset.py --mark-uses ${LETTERS} --check
+                WORKING_DIRECTORY ${GLYPHSET} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "tools/glyphset/mark_uses.txt is not what the tuning corpus gives")
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Usage: cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py [--list FILE | --check]
 #        /usr/bin/python3 make_glyphset.py --contexts LETTERS [--check]
+#        /usr/bin/python3 make_glyphset.py --mark-uses LETTERS [--check]
 #   --list FILE  also writes, per glyph id, the stem and what its drawing was made from
 #   --check      writes nothing; exits 1 when a committed output differs from what
 #                the font gives now, 77 when the font package is not installed
@@ -17,6 +18,10 @@
 #                change with the glyph set; remake contexts.txt, then the glyph set,
 #                when the corpus, the choice tables or the stems change. Never give it
 #                the held-back corpus.
+#   --mark-uses LETTERS  rewrites mark_uses.txt (how often the tuning corpus has each
+#                marked letter glyph and code, by which the mark glyphs' boxes are chosen,
+#                glyphset/markboxes.py) from the same letter list, and makes nothing else;
+#                with --check it writes nothing and exits 1 when the committed file differs.
 #
 # Makes the editor's glyph set from the pinned Nastaliq font in node_modules:
 # for every stem of glyphs/stems/GlyphStemTable.inc one drawing, written as
@@ -40,7 +45,7 @@ sys.path.insert(0, HERE)
 from glyphset import build  # noqa: E402
 
 
-USAGE = "usage: make_glyphset.py [--list FILE | --check | --contexts LETTERS [--check]]"
+USAGE = "usage: make_glyphset.py [--list FILE | --check | --contexts LETTERS [--check] | --mark-uses LETTERS [--check]]"
 
 
 def main():
@@ -49,6 +54,8 @@ def main():
         sys.exit(build.check(ROOT))
     if args[:1] == ["--contexts"] and len(args) in (2, 3) and args[2:] in ([], ["--check"]):
         sys.exit(build.run_contexts(ROOT, args[1], args[2:] == ["--check"]))
+    if args[:1] == ["--mark-uses"] and len(args) in (2, 3) and args[2:] in ([], ["--check"]):
+        sys.exit(build.run_mark_uses(ROOT, args[1], args[2:] == ["--check"]))
     if args and not (len(args) == 2 and args[0] == "--list"):
         sys.exit(USAGE)
     build.run(ROOT, args[1] if args else None)

@@ -157,6 +157,20 @@ bool IsDotMark(const std::string& stem)
     return std::regex_match(stem, kDots);
 }
 
+// Whether a mark formula places this glyph: its box and where its ink stands
+// in it were chosen to place its marks, not to centre the ink.
+bool PlacedByMarkFormula(int glyph)
+{
+    using namespace MarkTables;
+    for (const std::span<const MarkRow> table : {std::span<const MarkRow>(kInitialMarks),
+                                                 std::span<const MarkRow>(kMedialMarks),
+                                                 std::span<const MarkRow>(kFinalMarks)})
+        for (const MarkRow& row : table)
+            if (row.glyph == glyph)
+                return true;
+    return false;
+}
+
 } // namespace
 
 // Every glyph of the catalogue: the lookup by its quoted name lands on its
@@ -165,8 +179,10 @@ bool IsDotMark(const std::string& stem)
 // marked letter of a designed row may stand out above (below) its box when a
 // mark above (below) it is measured from that edge, by no more than its
 // recorded overhang, the two edges together by no more than half its ink's
-// height. A dot mark, drawn at the font's size around a smaller box, stands
-// out on every side, centred on its box, by no more than a fifth of the box.
+// height. A dot mark, drawn at the font's size around a box of the given dot's
+// scale, stands out on every side, centred on its box, by no more than a fifth
+// of the box; one that a mark formula places stands where its box was chosen
+// to place it, out of no side by more than a quarter of the box.
 // Everywhere else the ink stays inside.
 TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdge)
 {
@@ -213,6 +229,11 @@ TEST(GlyphOutlineText, EveryGlyphStaysInItsBoxSaveARecordedOverhangOnItsMarksEdg
             continue;
         // A record names what the ink really does: no blanket allowance.
         EXPECT_GT(hang.top + hang.bottom + hang.left + hang.right, kSlack);
+        if (IsDotMark(glyph.stem) && PlacedByMarkFormula(glyph.id)) {
+            EXPECT_LE(std::max(hang.top, hang.bottom), 0.25 * box.height + kSlack);
+            EXPECT_LE(std::max(hang.left, hang.right), 0.25 * box.width + kSlack);
+            continue;
+        }
         if (IsDotMark(glyph.stem)) {
             EXPECT_NEAR(hang.top, hang.bottom, 2 * kSlack) << "a dot is centred on its box";
             EXPECT_NEAR(hang.left, hang.right, 2 * kSlack) << "a dot is centred on its box";

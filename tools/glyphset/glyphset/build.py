@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import bearings, choice, contexts, kashida, marks
+from . import bearings, choice, contexts, kashida, markboxes, marks
 from .stems import read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -20,6 +20,7 @@ OUT_OVERHANGS = os.path.join("tools", "glyphset", "out", "overhangs.txt")
 FIXED_ROWS = os.path.join("tools", "glyphset", "fixed_rows.txt")
 COMMAND = "cd tools/glyphset && npm ci && /usr/bin/python3 make_glyphset.py"
 CONTEXTS_COMMAND = "make_glyphset.py --contexts LETTERS (see its usage)"
+MARK_USES_COMMAND = "make_glyphset.py --mark-uses LETTERS (see its usage)"
 
 # Ids that have a metrics row but no glyph: their rows are made from a drawing
 # that continues the ring before them.
@@ -87,13 +88,17 @@ def place(stem, d):
         exit_ = box(d.into) if d.into else (W, base_y)
     elif kind == "s":
         entry, exit_ = box(d.out) if d.out else (0, base_y), (W, 0)
-    elif kind == "mark":
-        first_dot = re.fullmatch(r"z_\w*dot\w*_01", stem)
-        entry, exit_ = ((W - 11, H - 11) if first_dot else (W, H)), (0, 0)
     else:
-        entry, exit_ = (0, 0), (0, 0)
+        entry, exit_ = mark_entry(stem, W, H), (0, 0)
     row = [W, H, -entry[0], -entry[1], exit_[0], exit_[1]]
     return normalized(Placed(map_points(d.contours, box), row, 0), kind)
+
+
+def mark_entry(stem, W, H):
+    """The entry point of a glyph that joins nothing (a mark, a palette item)."""
+    if kind_of(stem) != "mark":
+        return (0, 0)
+    return (W - 11, H - 11) if re.fullmatch(r"z_\w*dot\w*_01", stem) else (W, H)
 
 
 def read_fixed(root):
@@ -348,7 +353,8 @@ def output_texts(stems, row_stems, placed, versions, copyright_):
     hangs = ["# " + h for h in header]
     hangs += ["# Glyphs whose ink stands out of their box, which the box of a marked letter",
               "# may do on the side of its mark, and a dot mark, drawn at the font's size",
-              "# around a smaller box, on every side: id, stem, how far the ink stands",
+              "# around a smaller box or one chosen to place it (glyphset/markboxes.py),",
+              "# on every side: id, stem, how far the ink stands",
               "# above, below, left and right of the box (design units). Every glyph not",
               f"# named keeps its ink inside, to the outline text's rounding ({marks.OUTLINE_SLACK:g} units)."]
     for i in sorted(stems):
@@ -410,7 +416,9 @@ def match_dot_size(drawings, placed, row_stems, fixed):
     formulas, made for boxes of that scale, place them as they place the given
     dot. Then draws every dot glyph, the given one too, at the font's own
     size, centred where its ink stood in that box, so the dots look as the
-    font's do; their ink stands out of their boxes a little on every side."""
+    font's do; their ink stands out of their boxes a little on every side.
+    place_marks then chooses anew the boxes of the dots that the mark
+    formulas place."""
     dot = next(i for i, s in row_stems.items() if s == "z_dot_01")
     x0, y0, x1, y1 = bounds(drawings[dot].contours)
     f = min(placed[dot].row[0] / (x1 - x0), placed[dot].row[1] / (y1 - y0))
@@ -439,14 +447,14 @@ def add_side_bearings(font, drawings, placed, row_stems, fixed):
 
 
 def place_marks(root, font, drawer, placed, row_stems, fixed):
-    """Chooses the box of every marked letter whose row is not given so that
-    its marks land where the font puts them."""
+    """Chooses the boxes of the dot mark glyphs whose rows are not given, and
+    where the dots' ink stands in them (glyphset/markboxes.py), then the box of every
+    marked letter whose row is not given so that its marks land where the font
+    puts them."""
     tables = marks.read_mark_tables(root)
-    mark_boxes = {g: marks.mark_box(placed[g])
-                  for rows in tables.values() for _, g, _, _, _ in rows}
     requests = {}
     for i, stem in row_stems.items():
-        if i in fixed or stem not in drawer.natural:
+        if stem not in drawer.natural:
             continue
         parsed = drawer.natural[stem][0]
         if parsed.special or kind_of(stem) not in marks.TABLE_OF_POSITION:
@@ -456,9 +464,30 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
         codes = {c for codes, _, _, _, _ in table for c in codes}
         requests[i] = (text, index, sorted(codes))
     offsets = marks.font_offsets(font, requests)
+    letters = {i: (placed[i], kind_of(row_stems[i]), tables[marks.TABLE_OF_POSITION[kind_of(row_stems[i])]],
+                   found, i in fixed) for i, found in offsets.items()}
+    glyphs = sorted({g for rows in tables.values() for _, g, _, _, _ in rows})
+    dots = [g for g in glyphs if DOT_MARK.fullmatch(row_stems[g])]
+    inks = {}
+    for g in dots:
+        x0, y0, x1, y1 = bounds(placed[g].contours)
+        inks[g] = (x1 - x0, y1 - y0)
+    problem = markboxes.Problem(
+        letters, markboxes.read_uses(root), {g: marks.mark_box(placed[g]) for g in dots},
+        {g: marks.mark_box(placed[g]) for g in glyphs if g not in dots},
+        {g: tuple(placed[g].row[:2]) for g in dots if g in fixed}, inks,
+        lambda p: Placed(p.contours, list(p.row), p.mask))
+    for g, (mw, mh, ox, oy) in markboxes.choose(problem).items():
+        cx, cy = marks.ink_center(placed[g].contours)
+        p = placed[g]
+        p.contours = map_points(p.contours, lambda q: (q[0] - cx + mw / 2 + ox, q[1] - cy + mh / 2 + oy))
+        entry = mark_entry(row_stems[g], mw, mh)
+        p.row[:4] = [mw, mh, -entry[0], -entry[1]]
+    mark_boxes = {g: marks.mark_box(placed[g]) for g in glyphs}
     for i, found in offsets.items():
         kind = kind_of(row_stems[i])
-        if marks.fit_mark_box(placed[i], kind, found, tables[marks.TABLE_OF_POSITION[kind]], mark_boxes):
+        if i not in fixed and marks.fit_mark_box(placed[i], kind, found, tables[marks.TABLE_OF_POSITION[kind]],
+                                                 mark_boxes):
             placed[i] = normalized(placed[i], kind)
 
 
@@ -494,16 +523,37 @@ def run_contexts(root, letters_path, check_only):
     if not os.path.isdir(font_files(root)):
         print("the font package is not installed: nothing to make")
         return 77
-    text = contexts_text(root, letters_path)
-    path = os.path.join(root, contexts.CONTEXTS)
+    return write_or_check(root, contexts.CONTEXTS, contexts_text(root, letters_path), CONTEXTS_COMMAND, check_only)
+
+
+def write_or_check(root, path, text, command, check_only):
+    """Writes text to path under root, or with check_only returns 1 when the
+    committed file differs from it (0 otherwise)."""
     if not check_only:
-        write_atomically(path, text, encoding="utf-8")
+        write_atomically(os.path.join(root, path), text, encoding="utf-8")
         return 0
-    with open(path, encoding="utf-8") as f:
+    with open(os.path.join(root, path), encoding="utf-8") as f:
         if f.read() != text:
-            print(f"{contexts.CONTEXTS} differs from what {CONTEXTS_COMMAND} makes")
+            print(f"{path} differs from what {command} makes")
             return 1
     return 0
+
+
+def run_mark_uses(root, letters_path, check_only):
+    """Writes mark_uses.txt (how often the tuning corpus has each letter glyph
+    and code that a mark formula serves) from kv_fidelity's letter list, or
+    with check_only returns 1 when the committed one differs."""
+    tables = marks.read_mark_tables(root)
+    row_stems = {**dict(read_table(root)), **ROW_ONLY}
+
+    def serves(glyph, code):
+        table = tables.get(marks.TABLE_OF_POSITION.get(kind_of(row_stems.get(glyph, "enter")), ""), [])
+        return any(code in codes for codes, _, _, _, _ in table)
+    header = ("# How often the tuning corpus (tools/fidelity/corpus.txt) has each letter glyph id\n"
+              "# and code that a mark formula serves, hex: the weights by which the mark glyphs'\n"
+              f"# boxes are chosen (glyphset/markboxes.py). Made by: {MARK_USES_COMMAND}\n")
+    return write_or_check(root, markboxes.USES, markboxes.uses_text(contexts.read_letters(letters_path), serves, header),
+                          MARK_USES_COMMAND, check_only)
 
 
 def make(root):

@@ -296,3 +296,14 @@ def mark_box(placed):
     """(mw, mh, ink centre x, ink centre y) of a mark glyph at size 1."""
     cx, cy = ink_center(placed.contours)
     return placed.row[0], placed.row[1], cx, cy
+
+
+def mark_error(placed, table, code, offset, mark_boxes):
+    """How far the formula puts code's mark on placed (its ink's centre) from
+    where the font puts it: offset (dx, dy) from the letter's ink centre."""
+    glyph, xt, yt = next((g, xt, yt) for codes, g, xt, yt, _ in table if code in codes)
+    mw, mh, mcx, mcy = mark_boxes[glyph]
+    sx, kx = linear(xt, (mw, mh))
+    sy, ky = linear(yt, (mw, mh))
+    cx, cy = ink_center(placed.contours)
+    return math.hypot(sx * placed.row[0] + kx + mcx - cx - offset[0], sy * placed.row[1] + ky + mcy - cy - offset[1])

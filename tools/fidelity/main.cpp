@@ -16,9 +16,11 @@
 // the font's gap between the same two words.
 // With the limits given it exits 1 when one is broken; --allow names a word
 // (as typed, UTF-8) that may fall below --floor; --designed-floor is the
-// floor of the words that hold no given row (needs --given); --allow-mark
-// names a word whose marks may lie further off than --max-dot. Words with a
-// character the font lacks (Latin digits and signs) are left out.
+// floor of the words that hold no letter whose row is given (a given mark
+// does not count: the letters around it have boxes of their own; needs
+// --given); --allow-mark names a word whose marks may lie further off than
+// --max-dot. Words with a character the font lacks (Latin digits and signs)
+// are left out.
 // --every-form names letters (UTF-8, spaces ignored) that the corpus must show
 // in every form they take: a joining letter isolated, initial, medial and
 // final; a letter that ends its group isolated and final; any other alone. It
@@ -134,6 +136,9 @@ struct WordResult {
     std::optional<double> gap, fontGap;
     bool spaced = false; // a space parts this word from the next
     std::set<int> givenRows; // glyphs of the word and its marks whose rows are given
+    // A letter's own row is given: its box and joins, not the letter boxes
+    // chosen around a given mark, may force the word off the font's.
+    bool givenLetter = false;
     std::vector<int> glyphs; // the letters' glyphs, right to left
     QPainterPath ours = WordInk(), font; // aligned, for the sheet
 };
@@ -302,6 +307,7 @@ std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlin
             for (const int glyph : {l->m_glyph, l->m_hasMark ? l->m_markGlyph : GlyphIdNone})
                 if (given.count(glyph))
                     r.givenRows.insert(glyph);
+            r.givenLetter = r.givenLetter || given.count(l->m_glyph) > 0;
             if (Drawn(*l)) {
                 r.ours.addPath(LetterInk(outlines, *l));
                 r.ours.addPath(MarkInk(outlines, *l));
@@ -627,7 +633,7 @@ int Run(const Options& o)
         ok = false;
     }
     for (const WordResult& r : all) {
-        const double floor = r.givenRows.empty() ? std::max(o.floor, o.designedFloor) : o.floor;
+        const double floor = r.givenLetter ? o.floor : std::max(o.floor, o.designedFloor);
         if (floor >= 0 && r.overlap < floor && !o.allowed.count(r.text)) {
             std::printf("FAIL: line %d word %d (%s) overlaps %.3f, below %.3f\n", r.line, r.word, Utf8(r.text).c_str(),
                         r.overlap, floor);

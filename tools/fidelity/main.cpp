@@ -548,9 +548,10 @@ int Run(const Options& o)
         sharing += r.collision > 0;
         below07 += r.overlap < 0.7;
         below05 += r.overlap < 0.5;
-        below05Given += r.overlap < 0.5 && !r.givenRows.empty();
-        if (r.overlap < 0.5 && !r.givenRows.empty())
+        if (r.overlap < 0.5 && !r.givenRows.empty()) {
+            ++below05Given;
             ++below05ByRows[r.givenRows];
+        }
         for (const DotResult& d : r.dots)
             (d.given ? dotsGiven : dotsFree).push_back(d.distance);
         gaps.push_back(r.joinGap);

@@ -491,6 +491,18 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
             placed[i] = normalized(placed[i], kind)
 
 
+def open_fonts(root, work):
+    """The font's Arabic and Latin faces, their uncompressed copies in work."""
+    files = font_files(root)
+    return (fontmod.Font(os.path.join(files, fontmod.ARABIC_WOFF), work),
+            fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work))
+
+
+def read_row_stems(root):
+    """id -> stem of every metrics row, the rows without a glyph included."""
+    return {**dict(read_table(root)), **ROW_ONLY}
+
+
 def make_drawer(root, arabic, latin, row_stems):
     return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems})
 
@@ -505,10 +517,8 @@ def movable(fixed, fixed_fields):
 def contexts_text(root, letters_path):
     """The text of contexts.txt chosen from kv_fidelity's letter list."""
     with tempfile.TemporaryDirectory() as work:
-        files = font_files(root)
-        arabic = fontmod.Font(os.path.join(files, fontmod.ARABIC_WOFF), work)
-        latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
-        row_stems = {**dict(read_table(root)), **ROW_ONLY}
+        arabic, latin = open_fonts(root, work)
+        row_stems = read_row_stems(root)
         fixed, fixed_fields = read_fixed(root)
         lines = contexts.lines_of(contexts.read_letters(letters_path), row_stems, movable(fixed, fixed_fields),
                                   arabic, make_drawer(root, arabic, latin, row_stems),
@@ -544,7 +554,7 @@ def run_mark_uses(root, letters_path, check_only):
     and code that a mark formula serves) from kv_fidelity's letter list, or
     with check_only returns 1 when the committed one differs."""
     tables = marks.read_mark_tables(root)
-    row_stems = {**dict(read_table(root)), **ROW_ONLY}
+    row_stems = read_row_stems(root)
 
     def serves(glyph, code):
         table = tables.get(marks.TABLE_OF_POSITION.get(kind_of(row_stems.get(glyph, "enter")), ""), [])
@@ -560,12 +570,10 @@ def make(root):
     """The outputs' texts, the given rows' join offsets and a line per glyph
     naming what its drawing was made from."""
     tool_dir = os.path.join(root, "tools", "glyphset")
-    files = font_files(root)
     with tempfile.TemporaryDirectory() as work:
-        arabic = fontmod.Font(os.path.join(files, fontmod.ARABIC_WOFF), work)
-        latin = fontmod.Font(os.path.join(files, fontmod.LATIN_WOFF), work)
-        stems = dict(read_table(root))
-        row_stems = {**stems, **ROW_ONLY}
+        arabic, latin = open_fonts(root, work)
+        row_stems = read_row_stems(root)
+        stems = {i: s for i, s in row_stems.items() if i not in ROW_ONLY}
         fixed, fixed_fields = read_fixed(root)
         drawer = make_drawer(root, arabic, latin, row_stems)
         chosen = contexts.read(root)

@@ -60,25 +60,28 @@ class Problem:
     (width, height) of its ink; copy copies a placed letter."""
 
     def __init__(self, letters, uses, start, kept, fixed_sizes, inks, copy):
-        self.letters = {i: v for i, v in letters.items() if any(k[0] == i for k in uses)}
-        self.uses = uses
+        # Per letter that the corpus uses: its codes that the font marks, with
+        # their counts, and the mark glyphs its formulas place.
+        self.uses_of, self.glyphs_of = {}, {}
+        for (i, c), n in uses.items():
+            if i in letters and c in letters[i][3]:
+                self.uses_of.setdefault(i, []).append((c, n))
+        for i in self.uses_of:
+            _, _, table, offsets, _ = letters[i]
+            self.glyphs_of[i] = sorted({g for codes, g, _, _, _ in table for c in codes if c in offsets})
+        self.letters = {i: letters[i] for i in self.uses_of}
         self.start, self.kept, self.fixed_sizes, self.inks, self.copy = start, kept, fixed_sizes, inks, copy
         self.cache = {}
 
-    def glyphs_of(self, i):
-        _, _, table, offsets, _ = self.letters[i]
-        return sorted({g for codes, g, _, _, _ in table for c in codes if c in offsets})
-
     def errors(self, i, boxes):
         """The distances of letter i's used marks from the font's, with their counts."""
-        key = (i,) + tuple(boxes[g] for g in self.glyphs_of(i))
+        key = (i,) + tuple(boxes[g] for g in self.glyphs_of[i])
         if key not in self.cache:
             placed, kind, table, offsets, given = self.letters[i]
             if not given:
                 placed = self.copy(placed)
                 marks.fit_mark_box(placed, kind, offsets, table, boxes)
-            self.cache[key] = [(marks.mark_error(placed, table, c, offsets[c], boxes), n)
-                               for (j, c), n in self.uses.items() if j == i and c in offsets]
+            self.cache[key] = [(marks.mark_error(placed, table, c, offsets[c], boxes), n) for c, n in self.uses_of[i]]
         return self.cache[key]
 
     def boxes(self, params):

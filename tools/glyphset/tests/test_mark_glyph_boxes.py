@@ -29,7 +29,7 @@ def problem(offsets, uses, given):
 
 
 def errors(prob, params):
-    return {c: d for (_, c), (d, _) in zip(prob.uses, prob.errors(7, prob.boxes(params)))}
+    return {c: d for (c, _), (d, _) in zip(prob.uses_of[7], prob.errors(7, prob.boxes(params)))}
 
 
 class ChooseMarkBoxes(unittest.TestCase):

@@ -19,7 +19,8 @@
 #                when the corpus, the choice tables or the stems change. Never give it
 #                the held-back corpus.
 #   --mark-uses LETTERS  rewrites mark_uses.txt (how often the tuning corpus has each
-#                marked letter glyph and code, by which the mark glyphs' boxes are chosen,
+#                marked letter glyph in each word: the words whose marks the marked letters'
+#                boxes and the mark glyphs' boxes are fitted to, glyphset/marks.py and
 #                glyphset/markboxes.py) from the same letter list, and makes nothing else;
 #                with --check it writes nothing and exits 1 when the committed file differs.
 #

@@ -463,9 +463,22 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
         table = tables[marks.TABLE_OF_POSITION[kind_of(stem)]]
         codes = {c for codes, _, _, _, _ in table for c in codes}
         requests[i] = (text, index, sorted(codes))
-    offsets = marks.font_offsets(font, requests)
+    # A kashida form is drawn in the box of one plain form, centred where that
+    # box is, and stands for several plain forms; a mark follows its box's
+    # centre when they are exchanged. A box fitted to that one form's words in
+    # the corpus moves its centre away from where the others have theirs (the
+    # gaf's bar of the medial kaf before alef, fitted to نگا, would slide 140
+    # units along its letter when بگا takes a kashida), so the plain forms that
+    # kashida forms are drawn from keep boxes fitted to their drawings' own
+    # contexts.
+    drawn_from = kashida.drawing_sources(root, row_stems)
+    corpus = {(i, word, index): n for (i, word, index), n in markboxes.read_uses(root).items()
+              if i in requests and i not in drawn_from}
+    offsets = marks.font_offsets(font, {**requests, **{(i, w, k): marks.use_request(w, k) for i, w, k in corpus}})
+    targets, uses = marks.corpus_targets({i: offsets[i] for i in requests},
+                                         {use: (n, offsets[use]) for use, n in corpus.items()})
     letters = {i: (placed[i], kind_of(row_stems[i]), tables[marks.TABLE_OF_POSITION[kind_of(row_stems[i])]],
-                   found, i in fixed) for i, found in offsets.items()}
+                   found, i in fixed) for i, found in targets.items()}
     glyphs = sorted({g for rows in tables.values() for _, g, _, _, _ in rows})
     dots = [g for g in glyphs if DOT_MARK.fullmatch(row_stems[g])]
     inks = {}
@@ -473,7 +486,7 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
         x0, y0, x1, y1 = bounds(placed[g].contours)
         inks[g] = (x1 - x0, y1 - y0)
     problem = markboxes.Problem(
-        letters, markboxes.read_uses(root), {g: marks.mark_box(placed[g]) for g in dots},
+        letters, uses, {g: marks.mark_box(placed[g]) for g in dots},
         {g: marks.mark_box(placed[g]) for g in glyphs if g not in dots},
         {g: tuple(placed[g].row[:2]) for g in dots if g in fixed}, inks,
         lambda p: Placed(p.contours, list(p.row), p.mask))
@@ -484,7 +497,7 @@ def place_marks(root, font, drawer, placed, row_stems, fixed):
         entry = mark_entry(row_stems[g], mw, mh)
         p.row[:4] = [mw, mh, -entry[0], -entry[1]]
     mark_boxes = {g: marks.mark_box(placed[g]) for g in glyphs}
-    for i, found in offsets.items():
+    for i, found in targets.items():
         kind = kind_of(row_stems[i])
         if i not in fixed and marks.fit_mark_box(placed[i], kind, found, tables[marks.TABLE_OF_POSITION[kind]],
                                                  mark_boxes):
@@ -551,7 +564,7 @@ def write_or_check(root, path, text, command, check_only):
 
 def run_mark_uses(root, letters_path, check_only):
     """Writes mark_uses.txt (how often the tuning corpus has each letter glyph
-    and code that a mark formula serves) from kv_fidelity's letter list, or
+    in each word whose code a mark formula serves) from kv_fidelity's letter list, or
     with check_only returns 1 when the committed one differs."""
     tables = marks.read_mark_tables(root)
     row_stems = read_row_stems(root)
@@ -559,9 +572,10 @@ def run_mark_uses(root, letters_path, check_only):
     def serves(glyph, code):
         table = tables.get(marks.TABLE_OF_POSITION.get(kind_of(row_stems.get(glyph, "enter")), ""), [])
         return any(code in codes for codes, _, _, _, _ in table)
-    header = ("# How often the tuning corpus (tools/fidelity/corpus.txt) has each letter glyph id\n"
-              "# and code that a mark formula serves, hex: the weights by which the mark glyphs'\n"
-              f"# boxes are chosen (glyphset/markboxes.py). Made by: {MARK_USES_COMMAND}\n")
+    header = ("# How often the tuning corpus (tools/fidelity/corpus.txt) has each letter glyph id in each\n"
+              "# word (and index of the letter in it) whose code a mark formula serves: where the marked\n"
+              "# letters' boxes and the mark glyphs' boxes are fitted to the font's marks, and how much each\n"
+              f"# weighs (glyphset/marks.py, glyphset/markboxes.py). Made by: {MARK_USES_COMMAND}\n")
     return write_or_check(root, markboxes.USES, markboxes.uses_text(contexts.read_letters(letters_path), serves, header),
                           MARK_USES_COMMAND, check_only)
 

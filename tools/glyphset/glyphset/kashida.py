@@ -86,6 +86,13 @@ def plain_form_of(glyph, stem, ids_of_stems, rows):
     return before_alef
 
 
+def drawing_sources(root, row_stems):
+    """The ids of the plain forms that the kashida forms are drawn from."""
+    ids_of_stems = {s: i for i, s in row_stems.items()}
+    rows = read_plain_forms(root)
+    return {plain_form_of(i, s, ids_of_stems, rows) for i, s in row_stems.items() if is_form(s)}
+
+
 def join_stroke(contours, out, length):
     """The stroke from the letter's join `out` (box coordinates, y down)
     leftwards to its tip, thick as the letter's stroke there and thin at the

@@ -30,45 +30,47 @@ STEPS = (32, 16, 8, 4, 2, 1)  # design units, coarse to fine
 
 def uses_text(letters, serves, header):
     """The text of mark_uses.txt from kv_fidelity's letter list: per letter
-    glyph id and code that serves(glyph, code) names, how often the corpus has it."""
+    glyph id, word and index whose code serves(glyph, code) names, how often
+    the corpus has it."""
     counts = {}
     for glyph, word, index in letters:
         if serves(glyph, word[index]):
-            counts[(glyph, word[index])] = counts.get((glyph, word[index]), 0) + 1
-    return header + "".join(f"{g} {ord(c):04X} {n}\n" for (g, c), n in sorted(counts.items()))
+            counts[(glyph, word, index)] = counts.get((glyph, word, index), 0) + 1
+    return header + "".join(f"{g} {w} {k} {n}\n" for (g, w, k), n in sorted(counts.items()))
 
 
 def read_uses(root):
-    """(letter glyph id, code) -> how often the tuning corpus has it."""
+    """(letter glyph id, word, index of the letter) -> how often the tuning
+    corpus has it."""
     uses = {}
-    with open(os.path.join(root, USES), encoding="ascii") as f:
+    with open(os.path.join(root, USES), encoding="utf-8") as f:
         for line in f:
             fields = line.split("#")[0].split()
             if fields:
-                uses[(int(fields[0]), chr(int(fields[1], 16)))] = int(fields[2])
+                uses[(int(fields[0]), fields[1], int(fields[2]))] = int(fields[3])
     return uses
 
 
 class Problem:
     """The letters whose marks a choice of dot mark boxes moves.
 
-    letters: id -> (placed, kind, table, offsets, given); offsets as
-    marks.font_offsets gives them, fitted when not given. start: dot mark
-    glyph -> (mw, mh, ink centre x, ink centre y) to search from; kept: the
-    same of the other mark glyphs, which stay; fixed_sizes: dot mark glyph ->
-    (mw, mh) of a given row, whose ink alone moves; inks: dot mark glyph ->
-    (width, height) of its ink; copy copies a placed letter."""
+    letters: id -> (placed, kind, table, targets, given); targets as
+    marks.fit_mark_box takes them, fitted when not given. uses: id -> the
+    corpus's uses of its marks, [(code, the font's offset, count)]. start: dot
+    mark glyph -> (mw, mh, ink centre x, ink centre y) to search from; kept:
+    the same of the other mark glyphs, which stay; fixed_sizes: dot mark
+    glyph -> (mw, mh) of a given row, whose ink alone moves; inks: dot mark
+    glyph -> (width, height) of its ink; copy copies a placed letter."""
 
     def __init__(self, letters, uses, start, kept, fixed_sizes, inks, copy):
-        # Per letter that the corpus uses: its codes that the font marks, with
-        # their counts, and the mark glyphs its formulas place.
-        self.uses_of, self.glyphs_of = {}, {}
-        for (i, c), n in uses.items():
-            if i in letters and c in letters[i][3]:
-                self.uses_of.setdefault(i, []).append((c, n))
-        for i in self.uses_of:
-            _, _, table, offsets, _ = letters[i]
-            self.glyphs_of[i] = sorted({g for codes, g, _, _, _ in table for c in codes if c in offsets})
+        # Per letter that the corpus uses: the mark glyphs its formulas place
+        # for the codes it is fitted to and the codes it is used for.
+        self.uses_of = {i: u for i, u in uses.items() if i in letters and u}
+        self.glyphs_of = {}
+        for i, used in self.uses_of.items():
+            table = letters[i][2]
+            codes = set(letters[i][3]) | {c for c, _, _ in used}
+            self.glyphs_of[i] = sorted({g for cs, g, _, _, _ in table for c in cs if c in codes})
         self.letters = {i: letters[i] for i in self.uses_of}
         self.start, self.kept, self.fixed_sizes, self.inks, self.copy = start, kept, fixed_sizes, inks, copy
         self.cache = {}
@@ -77,11 +79,12 @@ class Problem:
         """The distances of letter i's used marks from the font's, with their counts."""
         key = (i,) + tuple(boxes[g] for g in self.glyphs_of[i])
         if key not in self.cache:
-            placed, kind, table, offsets, given = self.letters[i]
+            placed, kind, table, targets, given = self.letters[i]
             if not given:
                 placed = self.copy(placed)
-                marks.fit_mark_box(placed, kind, offsets, table, boxes)
-            self.cache[key] = [(marks.mark_error(placed, table, c, offsets[c], boxes), n) for c, n in self.uses_of[i]]
+                marks.fit_mark_box(placed, kind, targets, table, boxes)
+            self.cache[key] = [(marks.mark_error(placed, table, c, offset, boxes), n)
+                               for c, offset, n in self.uses_of[i]]
         return self.cache[key]
 
     def boxes(self, params):

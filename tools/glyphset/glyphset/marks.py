@@ -9,8 +9,11 @@ edge that a mark above (below) the letter is measured from: that one may also
 end inside the drawing, so that a mark the formula puts too far from its
 letter comes nearer; the two edges together by at most half the ink's height.
 The ink then stands out of the box on that side (its overhang), which the
-drawing code shows whole. Codes that one box serves with different shares of
-its width are fitted together by least squares within a bounded width.
+drawing code shows whole. The font's marks are taken where the tuning corpus
+writes each letter (mark_uses.txt), since the font moves a dot with the letters
+around it; every code the box serves is fitted together, each mark weighed by
+its distance from the font's and by how often the corpus writes it, within a
+bounded width.
 """
 
 import math
@@ -35,6 +38,9 @@ MIN_SIDE = 40.0  # design units: the smallest box side
 # different shares of a letter's width make together (wider only where the
 # share weighing most needs it alone).
 MAX_WIDTH_GROWTH = 1.5
+# How often a code counts that the tuning corpus never writes on a letter it
+# writes other codes on.
+UNWRITTEN = 0.1
 # Letters that Persian text seldom writes (and the Arabic forms of Persian
 # ones): where one box cannot serve a letter and its dotted sibling, the
 # common letter's marks win.
@@ -43,6 +49,11 @@ RARE_WEIGHT = 0.1
 # How far the box edges together may end inside the drawing: a share of the
 # ink's height.
 OVERHANG_SHARE = 0.5
+# The fit of the box edges to the marks: how often the least squares are
+# reweighted towards the marks' distances, and the distance (design units)
+# below which a mark weighs no more, so that its weight stays finite.
+REWEIGHTINGS = 8
+NEAR = 0.5
 SPLIT_STEPS = 10  # ways of sharing it between the top and the bottom edge
 # How far rounding to the outline text's one decimal and the rows' whole
 # numbers may move ink over a box edge.
@@ -171,12 +182,65 @@ def font_offsets(font, requests):
     return result
 
 
+def use_request(word, index):
+    """A font_offsets request for the letter at index in a word as the corpus
+    writes it: a gaf is shaped as its kaf, so that its bar is found as a mark."""
+    if word[index] == GAF:
+        return word[:index] + KAF + word[index + 1:], index, [GAF]
+    return word, index, [word[index]]
+
+
+def corpus_targets(drawn, used):
+    """The targets of fit_mark_box per letter, and the corpus's uses of its
+    marks. drawn: letter -> code -> the font's offset where its drawing is
+    shaped; used: (letter, word, index) -> (count, code -> the font's offset
+    there). A code that the corpus writes on a letter is fitted to where the
+    font puts it in those words, each as often as the corpus has it; any
+    other code to where its drawing's context has it, once, or UNWRITTEN
+    times on a letter that the corpus writes other codes on: composition
+    seldom picks the letter for it."""
+    written, uses = {}, {}
+    for (i, word, index), (n, found) in sorted(used.items()):
+        c = word[index]
+        if c in found:
+            written.setdefault(i, {}).setdefault(c, []).append((found[c], n))
+            uses.setdefault(i, []).append((c, found[c], n))
+    targets = {}
+    for i, found in drawn.items():
+        count = UNWRITTEN if i in written else 1
+        targets[i] = {**{c: [(offset, count)] for c, offset in found.items()}, **written.get(i, {})}
+    return targets, uses
+
+
+def side_cost(a, b, rows, low, high, held_low):
+    """The cost that solve_side minimises: each mark's distance from its
+    target times its weight squared, plus the squared pulls of the edges
+    towards (low, high)."""
+    pull_low = HELD_PULL if held_low else PULL
+    marks_cost = sum(g * g * abs(a + c * (b - a) - target) for c, target, g in rows)
+    return marks_cost + (pull_low * (a - low)) ** 2 + (PULL * (b - high)) ** 2
+
+
 def solve_side(rows, low, high, held_low, max_low, min_high, max_side=None):
     """Box edges (a, b) along one axis with a <= max_low, b >= min_high,
-    b - a >= MIN_SIDE and, when max_side is given, b - a <= max_side,
-    minimising the marks' squared error plus the pull towards (low, high),
-    and that cost. rows: (side coefficient, target, weight) with
-    a + c * (b - a) = target."""
+    b - a >= MIN_SIDE and, when max_side is given, b - a <= max_side, that
+    keep side_cost low, and that cost. rows: (side coefficient, target,
+    weight) with a + c * (b - a) = target. Marks are weighed by their
+    distances, not their squares: where codes disagree, the marks that weigh
+    most land where the font puts them rather than every mark halfway, which
+    would leave each dot off its letter. Found by least squares, reweighted
+    by each mark's distance REWEIGHTINGS times."""
+    a, b = least_squares_side(rows, low, high, held_low, max_low, min_high, max_side)
+    for _ in range(REWEIGHTINGS):
+        reweighted = [(c, target, g / math.sqrt(max(abs(a + c * (b - a) - target), NEAR)))
+                      for c, target, g in rows]
+        a, b = least_squares_side(reweighted, low, high, held_low, max_low, min_high, max_side)
+    return a, b, side_cost(a, b, rows, low, high, held_low)
+
+
+def least_squares_side(rows, low, high, held_low, max_low, min_high, max_side=None):
+    """The edges (a, b) within solve_side's bounds that minimise the marks'
+    squared errors, weighted, plus the pulls."""
     pull_low = HELD_PULL if held_low else PULL
     A = np.array([[g * (1.0 - c), g * c] for c, _, g in rows] + [[pull_low, 0.0], [0.0, PULL]])
     t = np.array([g * target for _, target, g in rows] + [pull_low * low, PULL * high])
@@ -207,8 +271,8 @@ def solve_side(rows, low, high, held_low, max_low, min_high, max_side=None):
                 candidates.append(np.linalg.solve(M, np.array([c, e])))
     feasible = [(cost(p), tuple(p)) for p in candidates
                 if all(np.dot(n, p) <= c + 1e-6 for n, c in limits)]
-    best, (a, b) = min(feasible)
-    return float(a), float(b), best
+    _, (a, b) = min(feasible)
+    return float(a), float(b)
 
 
 def mark_side(kind, code):
@@ -218,24 +282,28 @@ def mark_side(kind, code):
     return "above" if kind in ABOVE_KINDS else None
 
 
-def fit_mark_box(placed, kind, offsets, table, mark_boxes):
+def fit_mark_box(placed, kind, targets, table, mark_boxes):
     """Moves the edges of placed's box (in place) so that the marks of the
-    codes in offsets land on the font's; the drawing and its joins stay."""
+    codes in targets land on the font's; the drawing and its joins stay.
+    targets: code -> [((dx, dy), weight)], the font's offsets where the code's
+    letter is written, each weighing as often as it is."""
     by_code = {c: (g, xt, yt, k) for codes, g, xt, yt, k in table for c in codes}
     cx, cy = ink_center(placed.contours)
     W, H = placed.row[0], placed.row[1]
     xs, ys = [], []
     top_mark = bottom_mark = False
-    for c, (dx, dy) in offsets.items():
+    for c, places in targets.items():
         if c not in by_code:
             continue
         glyph, xt, yt, mark_kind = by_code[c]
         mw, mh, mcx, mcy = mark_boxes[glyph]
         sx, kx = linear(xt, (mw, mh))
         sy, ky = linear(yt, (mw, mh))
-        weight = RARE_WEIGHT if c in RARE else 1.0
-        xs.append((sx, cx + dx - mcx - kx, weight))
-        ys.append((sy, cy + dy - mcy - ky, weight))
+        for (dx, dy), count in places:
+            # Rows are weighed before squaring.
+            weight = math.sqrt(count) * (RARE_WEIGHT if c in RARE else 1.0)
+            xs.append((sx, cx + dx - mcx - kx, weight))
+            ys.append((sy, cy + dy - mcy - ky, weight))
         # The edge a mark is measured from, when the mark stands on that side.
         top_mark |= sy == 0.0 and mark_side(mark_kind, c) == "above"
         bottom_mark |= sy == 1.0 and mark_side(mark_kind, c) == "below"

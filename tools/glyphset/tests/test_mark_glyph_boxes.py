@@ -22,21 +22,24 @@ INKS = {1: (200.0, 100.0), 2: (100.0, 100.0)}
 START = {1: (200.0, 100.0, 100.0, 50.0), 2: (100.0, 100.0, 50.0, 50.0)}
 
 
-def problem(offsets, uses, given):
+def problem(offsets, counts, given):
+    """Letter 7 with each code's offset, used as often as counts says."""
     letter = Placed(SQUARE, [100.0, 100.0, 0.0, -100.0, 100.0, 100.0], 0)
-    return markboxes.Problem({7: (letter, "m", TABLE, offsets, given)}, uses, START, {}, {2: (100.0, 100.0)},
+    targets = {c: [(offset, counts[c])] for c, offset in offsets.items()}
+    uses = {7: [(c, offsets[c], n) for c, n in counts.items()]}
+    return markboxes.Problem({7: (letter, "m", TABLE, targets, given)}, uses, START, {}, {2: (100.0, 100.0)},
                              INKS, lambda p: Placed(p.contours, list(p.row), p.mask))
 
 
 def errors(prob, params):
-    return {c: d for (c, _), (d, _) in zip(prob.uses_of[7], prob.errors(7, prob.boxes(params)))}
+    return {c: d for (c, _, _), (d, _) in zip(prob.uses_of[7], prob.errors(7, prob.boxes(params)))}
 
 
 class ChooseMarkBoxes(unittest.TestCase):
     def test_given_letter_two_dots_meet_the_font_through_their_box(self):
         # The dot lands exactly; the two dots 10 units higher than a centred
         # box of their ink's height puts them: a box 105 high does it.
-        prob = problem({"n": (0.0, -300.0), "t": (0.0, -260.0)}, {(7, "n"): 3, (7, "t"): 2}, True)
+        prob = problem({"n": (0.0, -300.0), "t": (0.0, -260.0)}, {"n": 3, "t": 2}, True)
         self.assertAlmostEqual(errors(prob, {g: (mw, mh, cx - mw / 2, cy - mh / 2)
                                              for g, (mw, mh, cx, cy) in START.items()})["t"], 10.0)
         params = markboxes.choose(prob)
@@ -47,7 +50,7 @@ class ChooseMarkBoxes(unittest.TestCase):
     def test_bounds_hold_where_the_font_asks_for_more(self):
         # Two dots far above: the box may not grow past its share of the ink,
         # nor the ink leave it by more than its overhang.
-        prob = problem({"n": (0.0, -300.0), "t": (0.0, -900.0)}, {(7, "n"): 1, (7, "t"): 1}, True)
+        prob = problem({"n": (0.0, -300.0), "t": (0.0, -900.0)}, {"n": 1, "t": 1}, True)
         mw, mh, ox, oy = markboxes.choose(prob)[1]
         lo, hi = markboxes.SIDE_SHARES
         self.assertTrue(lo * 200 <= mw <= hi * 200 and lo * 100 <= mh <= hi * 100)
@@ -57,7 +60,7 @@ class ChooseMarkBoxes(unittest.TestCase):
         # The dot and the two dots above, both measured from the top edge:
         # the letter's box alone splits their disagreement; the mark box
         # meets both.
-        prob = problem({"n": (0.0, -300.0), "t": (0.0, -260.0)}, {(7, "n"): 1, (7, "t"): 1}, False)
+        prob = problem({"n": (0.0, -300.0), "t": (0.0, -260.0)}, {"n": 1, "t": 1}, False)
         start = errors(prob, {g: (mw, mh, cx - mw / 2, cy - mh / 2) for g, (mw, mh, cx, cy) in START.items()})
         chosen = errors(prob, markboxes.choose(prob))
         self.assertGreater(sum(start.values()), 4.0)
@@ -65,10 +68,11 @@ class ChooseMarkBoxes(unittest.TestCase):
 
 
 class MarkUses(unittest.TestCase):
-    def test_counts_the_served_codes_of_each_letter_glyph(self):
-        letters = [(5, "\u0628\u062A", 0), (5, "\u0628\u062A", 0), (5, "\u0627\u0628", 1), (6, "\u062A", 0)]
-        text = markboxes.uses_text(letters, lambda g, c: g == 5, "# h\n")
-        self.assertEqual(text, "# h\n5 0628 3\n")
+    def test_counts_each_word_of_the_served_letter_glyphs(self):
+        letters = [(5, "\u0628\u062A", 0), (5, "\u0628\u062A", 0), (5, "\u0627\u0628", 1), (6, "\u062A", 0),
+                   (5, "\u0627\u0628", 0)]
+        text = markboxes.uses_text(letters, lambda g, c: g == 5 and c != "\u0627", "# h\n")
+        self.assertEqual(text, "# h\n5 \u0627\u0628 1 1\n5 \u0628\u062A 0 2\n")
 
 
 if __name__ == "__main__":

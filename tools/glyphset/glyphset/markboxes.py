@@ -65,7 +65,7 @@ class Problem:
     def __init__(self, letters, uses, start, kept, fixed_sizes, inks, copy):
         # Per letter that the corpus uses: the mark glyphs its formulas place
         # for the codes it is fitted to and the codes it is used for.
-        self.uses_of = {i: u for i, u in uses.items() if i in letters and u}
+        self.uses_of = {i: u for i, u in uses.items() if i in letters}
         self.glyphs_of = {}
         for i, used in self.uses_of.items():
             table = letters[i][2]

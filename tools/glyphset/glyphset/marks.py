@@ -285,8 +285,8 @@ def mark_side(kind, code):
 def fit_mark_box(placed, kind, targets, table, mark_boxes):
     """Moves the edges of placed's box (in place) so that the marks of the
     codes in targets land on the font's; the drawing and its joins stay.
-    targets: code -> [((dx, dy), weight)], the font's offsets where the code's
-    letter is written, each weighing as often as it is."""
+    targets: code -> [((dx, dy), count)], the font's offsets where the code's
+    letter is written, each weighing as often as the corpus writes it there."""
     by_code = {c: (g, xt, yt, k) for codes, g, xt, yt, k in table for c in codes}
     cx, cy = ink_center(placed.contours)
     W, H = placed.row[0], placed.row[1]

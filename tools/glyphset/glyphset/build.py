@@ -517,7 +517,8 @@ def read_row_stems(root):
 
 
 def make_drawer(root, arabic, latin, row_stems):
-    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems})
+    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems},
+                  {c: row_stems[i] for c, i in choice.read_last_letter_glyphs(root).items() if i in row_stems})
 
 
 def movable(fixed, fixed_fields):

@@ -1,13 +1,15 @@
 """What composition picks, read from the engine's glyph choice tables
 (engine/GlyphChoiceTables.inc): the glyph ids that it gives letters by
-default (the variant cycling reaches every other id of a ring) and the
-classes of following letters that its choice goes by."""
+default (the variant cycling reaches every other id of a ring), the
+classes of following letters that its choice goes by, and the final forms
+it gives whatever letter comes before."""
 
 import os
 import re
 
 CHOICE_TABLES = os.path.join("engine", "GlyphChoiceTables.inc")
 FIRST_TABLE = "kOneLetterGlyphs"
+LAST_TABLE = "kLastLetterGlyphs"
 
 
 def read_tables(root):
@@ -36,3 +38,23 @@ def read_following_classes(root):
     if not last:
         raise ValueError(f"{CHOICE_TABLES}: no following classes found")
     return last, inner
+
+
+def last_letter_glyphs(text):
+    """letter -> the glyph id of its final form, for the letters whose final
+    form the table gives after any letter (no row of the letter before it
+    changes it), from the text of the choice tables."""
+    table = text[text.index(LAST_TABLE):]
+    table = re.sub(r"//.*", "", table[:table.index("};")])
+    result = {}
+    for codes, glyph, before in re.findall(r"\{\{([^}]*)\}, (\d+), \{(\{[^}]*\}, \{[^}]*\})\}\}", table):
+        if before.count("PrevNever") == 2:
+            for code in re.findall(r"0x[0-9A-F]{4}", codes):
+                result[chr(int(code, 16))] = int(glyph)
+    if not result:
+        raise ValueError(f"{CHOICE_TABLES}: no final forms found")
+    return result
+
+
+def read_last_letter_glyphs(root):
+    return last_letter_glyphs(read_tables(root))

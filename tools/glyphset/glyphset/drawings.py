@@ -54,6 +54,27 @@ def font_drawing(font, name):
     return Drawing(font.contours(name), into or (font.tt["hmtx"][name][0], 0), out or (0, 0), name)
 
 
+# Two glyphs of the font with ink boxes this close (font units) are one drawing
+# whose variants differ only in their entry stroke and their cursive points.
+SAME_INK = 2
+
+
+def follow_shift(written, drawn, ink_box, entry):
+    """How far a letter's join to the next letter moves (font units) so that
+    the next letter, drawn as the font glyph `drawn`, stands where the font,
+    which writes `written` there, puts it: by the difference of their entry
+    points when the two have the same ink (ink_box(name) -> bounds), else
+    not at all. entry(name) -> the glyph's entry point or None."""
+    if not written or not drawn or written == drawn:
+        return (0, 0)
+    if any(abs(a - b) > SAME_INK for a, b in zip(ink_box(written), ink_box(drawn))):
+        return (0, 0)
+    into_written, into_drawn = entry(written), entry(drawn)
+    if not into_written or not into_drawn:
+        return (0, 0)
+    return (into_drawn[0] - into_written[0], into_drawn[1] - into_written[1])
+
+
 def alternates(font, natural, pos):
     """The other glyphs of the natural one's family (same letter, same form)
     that join the way it does and look different from it."""
@@ -140,13 +161,19 @@ def with_kashida_in(drawing):
 
 
 class Drawer:
-    def __init__(self, arabic, latin, defaults=()):
+    def __init__(self, arabic, latin, defaults=(), last_forms=None):
         self.arabic = arabic
         self.latin = latin
         self.natural = {}
         # Stems that composition gives a letter by default: drawn as the font
         # draws the letter, never as a made variant.
         self.defaults = set(defaults)
+        # letter -> the stem of the final form composition gives it after any
+        # letter (choice.last_letter_glyphs)
+        self.last_forms = last_forms or {}
+        # stem -> (letter, font glyph) of the letter that ends its context
+        # right after it
+        self.following = {}
         self.alternates_of = {}  # (glyph name, position) -> its alternates
 
     def shape_letters(self, stems, contexts=None):
@@ -164,6 +191,10 @@ class Drawer:
             if not names:
                 raise RuntimeError(f"{s}: no glyph for {p.shaping_text()}")
             self.natural[s] = (p, names[0])
+            text = p.shaping_text()[0]
+            after = [g for g, cl in glyphs if cl == index + 1 and not self.arabic.is_mark(g)]
+            if index + 2 == len(text) and after:
+                self.following[s] = (text[index + 1], after[0])
 
     def choices(self, stem, name):
         """The font glyphs that the stem's ring is drawn as when its context
@@ -192,11 +223,29 @@ class Drawer:
             d = font_drawing(self.arabic, choices[k])
         else:
             d = natural_variant(font_drawing(self.arabic, name), k - len(choices))
+        if d.out:
+            dx, dy = self.follow_shift(stem)
+            d = Drawing(d.contours, d.into, (d.out[0] + dx, d.out[1] + dy), d.source)
         if parsed.after == "ksh":
             d = with_kashida_in(d)
         # A letter before a kashida keeps the font's glyph here; kashida.py
         # makes its drawing from its plain form once that is in its box.
         return d
+
+    def follow_shift(self, stem):
+        """The move of the stem's join to the letter after it in its context,
+        where that letter ends the context and composition gives it one
+        final form (see follow_shift): the font may write that letter as a
+        variant of the final form's drawing whose entry lies elsewhere (after
+        the initial be, kaf and lam it writes the final waw with its entry 31
+        and 43 units from that of the waw the final form is drawn as)."""
+        letter, written = self.following.get(stem, (None, None))
+        last = self.last_forms.get(letter)
+        if last not in self.natural:
+            return (0, 0)
+        drawn = self.font_glyph(last, self.natural[last][1])
+        return follow_shift(written, drawn, lambda name: bounds(self.arabic.contours(name)),
+                            lambda name: self.arabic.anchors.get(name, (None, None))[0])
 
     def mark(self, stem):
         m = re.fullmatch(r"z_(\w+?)_(\d\d)", stem)

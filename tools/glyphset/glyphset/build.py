@@ -12,7 +12,7 @@ from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
 from . import bearings, choice, contexts, kashida, markboxes, marks
-from .stems import read_table
+from .stems import Stem, read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
 OUT_ROWS = os.path.join("engine", "GlyphMetricsRows.inc")
@@ -517,8 +517,13 @@ def read_row_stems(root):
 
 
 def make_drawer(root, arabic, latin, row_stems):
+    classes = {}
+    for i, names in choice.read_following_classes_of_forms(root).items():
+        if i in row_stems:
+            classes.setdefault(Stem(row_stems[i]).ring, set()).update(names)
     return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems},
-                  {c: row_stems[i] for c, i in choice.read_last_letter_glyphs(root).items() if i in row_stems})
+                  {c: row_stems[i] for c, i in choice.read_last_letter_glyphs(root).items() if i in row_stems},
+                  {ring for ring, names in classes.items() if len(names) == 1})
 
 
 def movable(fixed, fixed_fields):

@@ -1,8 +1,9 @@
 """What composition picks, read from the engine's glyph choice tables
 (engine/GlyphChoiceTables.inc): the glyph ids that it gives letters by
 default (the variant cycling reaches every other id of a ring), the
-classes of following letters that its choice goes by, and the final forms
-it gives whatever letter comes before."""
+classes of following letters that its choice goes by and the ones it gives
+each initial and medial form before, and the final forms it gives whatever
+letter comes before."""
 
 import os
 import re
@@ -10,6 +11,7 @@ import re
 CHOICE_TABLES = os.path.join("engine", "GlyphChoiceTables.inc")
 FIRST_TABLE = "kOneLetterGlyphs"
 LAST_TABLE = "kLastLetterGlyphs"
+JOINING_TABLES = ("kFirstLetterGlyphs", "kInnerLetterGlyphs")
 
 
 def read_tables(root):
@@ -58,3 +60,25 @@ def last_letter_glyphs(text):
 
 def read_last_letter_glyphs(root):
     return last_letter_glyphs(read_tables(root))
+
+
+def following_classes_of_forms(text):
+    """glyph id -> the names of the classes of following letters that the
+    first- and inner-letter tables give it before (an inner cell's
+    after-kashida form included), from the text of the choice tables. Each
+    row of those tables is one class, named by its comment."""
+    result = {}
+    for name in JOINING_TABLES:
+        table = text[text.index(name):]
+        table = table[:table.index("};")]
+        for cells, label in re.findall(r"^\s*\{(\{.*\})\}, // ([^:]+):", table, re.M):
+            for cell in re.findall(r"\{([^{}]*)\}", cells):
+                for glyph in re.findall(r"(?<![\w-])(\d+)(?=,)", cell):
+                    result.setdefault(int(glyph), set()).add(label)
+    if not result:
+        raise ValueError(f"{CHOICE_TABLES}: no first or inner forms found")
+    return result
+
+
+def read_following_classes_of_forms(root):
+    return following_classes_of_forms(read_tables(root))

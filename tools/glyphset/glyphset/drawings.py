@@ -161,7 +161,7 @@ def with_kashida_in(drawing):
 
 
 class Drawer:
-    def __init__(self, arabic, latin, defaults=(), last_forms=None):
+    def __init__(self, arabic, latin, defaults=(), last_forms=None, one_class_rings=()):
         self.arabic = arabic
         self.latin = latin
         self.natural = {}
@@ -171,6 +171,9 @@ class Drawer:
         # letter -> the stem of the final form composition gives it after any
         # letter (choice.last_letter_glyphs)
         self.last_forms = last_forms or {}
+        # The rings whose forms composition gives before one class of
+        # following letters only (choice.following_classes_of_forms)
+        self.one_class_rings = set(one_class_rings)
         # stem -> (letter, font glyph) of the letter that ends its context
         # right after it
         self.following = {}
@@ -237,8 +240,14 @@ class Drawer:
         where that letter ends the context and composition gives it one
         final form (see follow_shift): the font may write that letter as a
         variant of the final form's drawing whose entry lies elsewhere (after
-        the initial be, kaf and lam it writes the final waw with its entry 31
-        and 43 units from that of the waw the final form is drawn as)."""
+        the initial be and kaf it writes the final waw with its entry 31 and
+        43 units from that of the waw the final form is drawn as). Only for a
+        form that composition gives before that letter's class alone: the
+        moved join leaves the letter's stroke, where the final meets it but
+        another letter may not (the initial lam before sad, which also stands
+        before a medial heh, would part from it)."""
+        if Stem(stem).ring not in self.one_class_rings:
+            return (0, 0)
         letter, written = self.following.get(stem, (None, None))
         last = self.last_forms.get(letter)
         if last not in self.natural:

@@ -1,6 +1,7 @@
 """A letter's join to the final form after it: moved so that the final form's
-drawing stands where the font writes the letter there, and the final forms
-composition gives after any letter, read from the choice tables.
+drawing stands where the font writes the letter there; and what the choice
+tables say of it: the final forms composition gives after any letter, and
+the classes of following letters each initial and medial form stands before.
 Run with: cd tools/glyphset && /usr/bin/python3 -m unittest discover -s tests"""
 
 import os
@@ -56,17 +57,34 @@ inline constexpr LastLetterRow kLastLetterGlyphs[] = {
     {{0x0642}, 384, {{-1, PrevNever}, {-1, PrevNever}}}, // qaf | 384
 };
 
-inline constexpr FirstCell kFirstLetterGlyphs[1][1] = {
-    {{{0x0648}, 999, {{-1, PrevNever}, {-1, PrevNever}}}},
+inline constexpr FirstCell kFirstLetterGlyphs[FollowingClassCount][LetterGroupCount] = {
+    //be | lam
+    {{1418, Plain}, {1597, Plain}}, // sad-like: 1418 1597
+    {{1400, C}, {1597, N}}, // inner h: 1400c 1597n
+};
+
+inline constexpr InnerCell kInnerLetterGlyphs[FollowingClassCount][LetterGroupCount] = {
+    //be | lam
+    {{745, 747, Plain}, {1124, 1129, Plain}}, // sad-like: 745/747 1124/1129
+    {{1861, -1, N}, {1124, 1129, N}}, // inner h: 1861n 1124/1129
 };
 """
 
 
-class LastLetterGlyphs(unittest.TestCase):
-    def test_only_the_forms_given_after_any_letter(self):
+class ChoiceTables(unittest.TestCase):
+    def test_final_forms_given_after_any_letter(self):
         # dal's final form depends on the letter before it; the first-letter
         # table after the final forms' table is not read
         self.assertEqual(choice.last_letter_glyphs(TABLES), {"\u0624": 617, "\u0648": 617, "\u0642": 384})
+
+    def test_the_classes_each_form_stands_before(self):
+        classes = choice.following_classes_of_forms(TABLES)
+        self.assertEqual(classes[1418], {"sad-like"})
+        self.assertEqual(classes[1597], {"sad-like", "inner h"})
+        # an inner cell's after-kashida form counts; -1 (none) is no form
+        self.assertEqual(classes[747], {"sad-like"})
+        self.assertEqual(classes[1129], {"sad-like", "inner h"})
+        self.assertNotIn(-1, classes)
 
     def test_tables_without_such_forms_are_an_error(self):
         with self.assertRaises(ValueError):

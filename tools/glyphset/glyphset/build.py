@@ -517,12 +517,13 @@ def read_row_stems(root):
 
 
 def make_drawer(root, arabic, latin, row_stems):
+    tables = choice.read_tables(root)
     classes = {}
-    for i, names in choice.read_following_classes_of_forms(root).items():
+    for i, names in choice.following_classes_of_forms(tables).items():
         if i in row_stems:
             classes.setdefault(Stem(row_stems[i]).ring, set()).update(names)
     return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems},
-                  {c: row_stems[i] for c, i in choice.read_last_letter_glyphs(root).items() if i in row_stems},
+                  {c: row_stems[i] for c, i in choice.last_letter_glyphs(tables).items() if i in row_stems},
                   {ring for ring, names in classes.items() if len(names) == 1})
 
 

@@ -42,12 +42,17 @@ def read_following_classes(root):
     return last, inner
 
 
+def table_text(text, name):
+    """The rows of the table `name` in the text of the choice tables."""
+    table = text[text.index(name):]
+    return table[:table.index("};")]
+
+
 def last_letter_glyphs(text):
     """letter -> the glyph id of its final form, for the letters whose final
     form the table gives after any letter (no row of the letter before it
     changes it), from the text of the choice tables."""
-    table = text[text.index(LAST_TABLE):]
-    table = re.sub(r"//.*", "", table[:table.index("};")])
+    table = re.sub(r"//.*", "", table_text(text, LAST_TABLE))
     result = {}
     for codes, glyph, before in re.findall(r"\{\{([^}]*)\}, (\d+), \{(\{[^}]*\}, \{[^}]*\})\}\}", table):
         if before.count("PrevNever") == 2:
@@ -58,10 +63,6 @@ def last_letter_glyphs(text):
     return result
 
 
-def read_last_letter_glyphs(root):
-    return last_letter_glyphs(read_tables(root))
-
-
 def following_classes_of_forms(text):
     """glyph id -> the names of the classes of following letters that the
     first- and inner-letter tables give it before (an inner cell's
@@ -69,16 +70,10 @@ def following_classes_of_forms(text):
     row of those tables is one class, named by its comment."""
     result = {}
     for name in JOINING_TABLES:
-        table = text[text.index(name):]
-        table = table[:table.index("};")]
-        for cells, label in re.findall(r"^\s*\{(\{.*\})\}, // ([^:]+):", table, re.M):
+        for cells, label in re.findall(r"^\s*\{(\{.*\})\}, // ([^:]+):", table_text(text, name), re.M):
             for cell in re.findall(r"\{([^{}]*)\}", cells):
                 for glyph in re.findall(r"(?<![\w-])(\d+)(?=,)", cell):
                     result.setdefault(int(glyph), set()).add(label)
     if not result:
         raise ValueError(f"{CHOICE_TABLES}: no first or inner forms found")
     return result
-
-
-def read_following_classes_of_forms(root):
-    return following_classes_of_forms(read_tables(root))

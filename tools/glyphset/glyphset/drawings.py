@@ -246,7 +246,7 @@ class Drawer:
         moved join leaves the letter's stroke, where the final meets it but
         another letter may not (the initial lam before sad, which also stands
         before a medial heh, would part from it)."""
-        if Stem(stem).ring not in self.one_class_rings:
+        if self.natural[stem][0].ring not in self.one_class_rings:
             return (0, 0)
         letter, written = self.following.get(stem, (None, None))
         last = self.last_forms.get(letter)

@@ -176,7 +176,8 @@ TEST(GuidePdf, ShortcutTableInThePdfMatchesTheAcceleratorTable)
     }
     for (const AcceleratorResource& key : DocumentAccelerators().keys) {
         const QString keys = QString::fromStdString(key.keys);
-        if (CommandFor(rows, keys).isEmpty())
+        if (CommandFor(rows, keys).isEmpty()) {
             EXPECT_FALSE(lineStartsWith(keys, {})) << keys.toStdString() << " is left out of the table";
+        }
     }
 }

@@ -1,7 +1,7 @@
 #include "frame/PaletteBars.h"
 
-#include "engine/GlyphMetricsTable.h"
 #include "glyphs/GlyphCatalogue.h"
+#include "platform/graphics/CImage.h"
 #include "platform/ui/CMDIFrameWndEx.h"
 #include "platform/ui/CMFCToolBar.h"
 #include "platform/ui/ToolBarResource.h"
@@ -9,9 +9,24 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonMargin = 6;
+
+// Where the drawing's shapes put ink, in its own pixels: a glyph's ink may
+// stand outside its frame, or fill only a corner of it.
+QRectF InkOf(const EmfDrawing& drawing)
+{
+    QRectF ink;
+    for (const EmfShape& shape : drawing.shapes) {
+        const double halfPen = shape.stroke ? shape.stroke->widthF() / 2 : 0.0;
+        if (shape.fill || shape.stroke)
+            ink |= shape.path.boundingRect().adjusted(-halfPen, -halfPen, halfPen, halfPen);
+    }
+    return ink;
+}
 
 } // namespace
 
@@ -40,11 +55,11 @@ void SetPaletteImages(const GlyphCatalogue& catalogue)
         const ToolBarResource* resource = AfxFindToolBar(tool.toolbar);
         const QSize size = resource ? resource->imageSize : QSize(25, 25);
         CMFCToolBar::SetCommandImage(tool.command,
-                                     QIcon(DrawPaletteImage(catalogue.GlyphImage(tool.glyph), tool.glyph, size)));
+                                     QIcon(DrawPaletteImage(catalogue.GlyphImage(tool.glyph), size)));
     }
 }
 
-QPixmap DrawPaletteImage(const CImage* image, int glyphId, QSize size)
+QPixmap DrawPaletteImage(const CImage* image, QSize size)
 {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
@@ -54,16 +69,16 @@ QPixmap DrawPaletteImage(const CImage* image, int glyphId, QSize size)
     painter.setPen(QColor(150, 150, 150));
     painter.setBrush(QColor(255, 255, 250));
     painter.drawRoundedRect(tile, 3, 3);
-    if (!image)
+    const EmfDrawing* drawing = image ? image->Drawing() : nullptr;
+    const QRectF ink = drawing ? InkOf(*drawing) : QRectF();
+    if (ink.isEmpty())
         return pixmap;
-    // The glyph's box at any size gives its proportions; fit it into the
-    // tile less a border, centred.
-    const GlyphMetrics box = GetGlyphMetrics(glyphId, 1.0f);
+    // The ink, in proportion, fills the tile less a border, centred; the
+    // frame goes wherever that puts it.
     const QRectF room = tile.adjusted(2.5, 2.5, -2.5, -2.5);
-    QSizeF drawn = room.size();
-    if (box.width > 0 && box.height > 0)
-        drawn = QSizeF(box.width, box.height).scaled(room.size(), Qt::KeepAspectRatio);
-    const QRectF target(room.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
-    image->Draw(painter, target);
+    const double scale = std::min(room.width() / ink.width(), room.height() / ink.height());
+    const QPointF inkCorner = room.center() - QPointF(ink.width(), ink.height()) * scale / 2;
+    const QRectF frame(inkCorner + (drawing->frame.topLeft() - ink.topLeft()) * scale, drawing->frame.size() * scale);
+    drawing->Draw(painter, frame);
     return pixmap;
 }

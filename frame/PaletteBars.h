@@ -19,7 +19,8 @@ bool CreatePaletteBar(CMDIFrameWndEx& frame, CMFCToolBar& bar, unsigned resource
 // after the catalogue's images are loaded.
 void SetPaletteImages(const GlyphCatalogue& catalogue);
 
-// The picture of one glyph for a button: the glyph centred on a light tile,
-// kept in proportion by its metrics box, so it reads on every look. A glyph
-// without a picture leaves the tile empty.
-QPixmap DrawPaletteImage(const CImage* image, int glyphId, QSize size);
+// The picture of one glyph for a button: the glyph's ink, whole and in
+// proportion, fitted and centred on a light tile, so it reads on every look
+// wherever the ink stands in the glyph's box. A glyph without a picture
+// leaves the tile empty.
+QPixmap DrawPaletteImage(const CImage* image, QSize size);

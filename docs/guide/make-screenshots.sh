@@ -4,7 +4,8 @@
 # 1400x900, with a fresh settings folder and home, and is driven with xdotool.
 #
 # Usage: docs/guide/make-screenshots.sh [shot...]
-#   shots: main-window toolbar file-menu size-box palettes     (the window)
+#   shots: first-start                                          (before any document)
+#          main-window toolbar file-menu size-box palettes     (the window)
 #          typing-dialog typed-words show-changeables selection-handles
 #          guide-lines export-quality                           (the page)
 #   With no shot named, every shot is taken. Then rebuild the guide:
@@ -16,7 +17,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 images="$root/docs/guide/images"
 build="${BUILD_DIR:-$root/build}"
 display=":${SHOT_DISPLAY:-21}"
-all_shots=(main-window toolbar file-menu size-box palettes
+all_shots=(first-start main-window toolbar file-menu size-box palettes
            typing-dialog typed-words show-changeables selection-handles guide-lines export-quality)
 shots=("$@")
 ((${#shots[@]})) || shots=("${all_shots[@]}")
@@ -88,7 +89,10 @@ start_editor() {
   main=$(wait_window "^Varselind")
   xdotool windowmove "$main" 0 0 windowsize "$main" 1400 900
   settle 1
-  # A new document through the File menu: its first item.
+}
+
+# A new document through the File menu: its first item.
+new_document() {
   press "$main" alt+f; settle
   xdotool key Return
   settle 1
@@ -106,6 +110,9 @@ quality_button_at="899 40"
 
 mkdir -p "$images"
 start_editor
+# The settings are fresh, so this is a first start: no document yet.
+wanted first-start && shot first-start
+new_document
 
 wanted main-window && shot main-window
 wanted toolbar && shot toolbar "$toolbar_area"

@@ -190,7 +190,7 @@ TEST_F(FrameTest, PaletteButtonsShowTheirGlyphs)
     ASSERT_TRUE(QDir::setCurrent(QFileInfo(QStringLiteral(KV_METAFILES_DIR)).absolutePath()));
     MakeFrame();
     QDir::setCurrent(previous);
-    const QImage empty = DrawPaletteImage(nullptr, 0, QSize(25, 25)).toImage();
+    const QImage empty = DrawPaletteImage(nullptr, QSize(25, 25)).toImage();
     for (const PaletteTool& tool : PaletteTools()) {
         const QImage shown = CMFCToolBar::GetCmdImage(tool.command).pixmap(QSize(25, 25)).toImage();
         ASSERT_EQ(shown.size(), QSize(25, 25)) << tool.command;

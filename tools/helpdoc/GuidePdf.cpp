@@ -74,11 +74,8 @@ void StyleTables(QTextDocument& doc)
 
 } // namespace
 
-QString PrepareGuideMarkdown(const QString& markdown, const QString& table, const QString& folder,
-                             QStringList& missing)
+QString PrepareGuideMarkdown(const QString& text, const QString& folder, QStringList& missing)
 {
-    QString text = markdown;
-    text.replace(QString::fromLatin1(kShortcutTableMarker), table);
     static const QRegularExpression picture(QStringLiteral(R"(!\[([^\]]*)\]\(([^)\s]+)\))"));
     QString out;
     qsizetype last = 0;

@@ -1,17 +1,12 @@
 #pragma once
-// Turns the guide's Markdown into a PDF: the shortcut table put in at its
-// marker, the pictures (relative to the guide's folder) fitted to the page,
-// A4 pages numbered at the foot.
+// Turns the guide's Markdown into a PDF: the pictures (relative to the
+// guide's folder) fitted to the page, A4 pages numbered at the foot.
 #include <QString>
 #include <QStringList>
 
-inline constexpr char kShortcutTableMarker[] = "<!-- shortcut-table -->";
-
-// Replaces the marker line by table, and each picture whose file is missing
-// under folder by a line that says a picture is to come; their file names
-// are added to missing.
-QString PrepareGuideMarkdown(const QString& markdown, const QString& table, const QString& folder,
-                             QStringList& missing);
+// Replaces each picture whose file is missing under folder by a line that
+// says a picture is to come; their file names are added to missing.
+QString PrepareGuideMarkdown(const QString& markdown, const QString& folder, QStringList& missing);
 
 // Writes the prepared Markdown to pdfPath; false when the file cannot be
 // written. Needs a QGuiApplication.

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <set>
+
 namespace {
 
 const AcceleratorTableResource& DocumentAccelerators()
@@ -30,23 +32,48 @@ QString CommandFor(const std::vector<ShortcutRow>& rows, const QString& keys)
     return {};
 }
 
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 } // namespace
 
-// One row per key, in the table's order, each naming a command.
-TEST(ShortcutTable, HasOneNamedRowPerAcceleratorKey)
+// The keys in the order of the menu items they run (a command's key shown in
+// its menu first), then the toolbar-only command; the pane keys F6 and
+// Shift+F6, which do nothing in a window of one pane, are left out.
+TEST(ShortcutTable, KeysInMenuOrderLeavingOutKeysThatDoNothing)
 {
-    const std::vector<ShortcutRow> rows = ShortcutRows();
-    const AcceleratorTableResource& table = DocumentAccelerators();
-    ASSERT_EQ(rows.size(), table.keys.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].keys.toStdString(), table.keys[i].keys);
-        EXPECT_FALSE(rows[i].command.isEmpty()) << rows[i].keys.toStdString();
-        EXPECT_FALSE(rows[i].command.startsWith(QStringLiteral("Command "))) << rows[i].keys.toStdString();
+    const QStringList expected{
+        "Ctrl+N", "Ctrl+O", "Ctrl+S",                                            // File
+        "Alt+A", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+X", "Shift+Del", "Ctrl+C",      // Edit
+        "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "Alt+Z", "Alt+C", "Alt+X", "Ctrl+A",
+        "Ctrl+D", "Alt+V", "Alt+B",
+        "Ctrl+T", // the main toolbar alone
+    };
+    QStringList keys;
+    for (const ShortcutRow& row : ShortcutRows())
+        keys << row.keys;
+    EXPECT_EQ(keys.join(QStringLiteral(", ")).toStdString(), expected.join(QStringLiteral(", ")).toStdString());
+}
+
+// Each listed key is one of the accelerator table's, listed once, and named.
+TEST(ShortcutTable, ListsEachBoundKeyOnceWithItsName)
+{
+    std::set<QString> bound;
+    for (const AcceleratorResource& key : DocumentAccelerators().keys)
+        bound.insert(QString::fromStdString(key.keys));
+    std::set<QString> listed;
+    for (const ShortcutRow& row : ShortcutRows()) {
+        EXPECT_TRUE(bound.contains(row.keys)) << row.keys.toStdString();
+        EXPECT_TRUE(listed.insert(row.keys).second) << row.keys.toStdString() << " listed twice";
+        EXPECT_FALSE(row.command.isEmpty()) << row.keys.toStdString();
     }
 }
 
 // Where a name comes from: the document menu first (mnemonic and key text
-// dropped), then the main toolbar, then the framework's own commands.
+// dropped), then the main toolbar.
 TEST(ShortcutTable, NamesCommandsByMenuThenToolbar)
 {
     const std::vector<ShortcutRow> rows = ShortcutRows();
@@ -59,10 +86,57 @@ TEST(ShortcutTable, NamesCommandsByMenuThenToolbar)
     };
     for (const auto& [keys, command] : cases)
         EXPECT_EQ(CommandFor(rows, QString::fromLatin1(keys)).toStdString(), command) << keys;
-    EXPECT_TRUE(CommandFor(rows, QStringLiteral("F6")).startsWith(QStringLiteral("Next pane")));
 }
 
-TEST(GuideMarkdown, PutsInTheTableAndMarksMissingPictures)
+namespace {
+
+struct TableInGuideCase {
+    const char* why;
+    const char* markdown;
+    const char* expected; // nullptr: the guide is refused
+};
+const TableInGuideCase kTableInGuideCases[] = {
+    {"an old table is replaced, the text around it kept",
+     "# Keys\n<!-- shortcut-table: written by kv_helpdoc --write-table -->\n\n| old |\n\n<!-- end of shortcut-table -->\nAfter\n",
+     "# Keys\n<!-- shortcut-table: written by kv_helpdoc --write-table -->\n\n| new |\n\n<!-- end of shortcut-table -->\nAfter\n"},
+    {"an empty place is filled",
+     "<!-- shortcut-table: written by kv_helpdoc --write-table -->\n<!-- end of shortcut-table -->",
+     "<!-- shortcut-table: written by kv_helpdoc --write-table -->\n\n| new |\n\n<!-- end of shortcut-table -->"},
+    {"no end line", "<!-- shortcut-table: written by kv_helpdoc --write-table -->\n| old |\n", nullptr},
+    {"the end before the beginning",
+     "<!-- end of shortcut-table -->\n<!-- shortcut-table: written by kv_helpdoc --write-table -->\n", nullptr},
+    {"no marker at all", "# Keys\n", nullptr},
+};
+
+} // namespace
+
+TEST(GuideMarkdown, TableGoesBetweenItsMarkerLines)
+{
+    for (const TableInGuideCase& row : kTableInGuideCases) {
+        const std::optional<QString> out = WithShortcutTable(QString::fromUtf8(row.markdown), QStringLiteral("| new |\n"));
+        if (!row.expected) {
+            EXPECT_FALSE(out) << row.why;
+            continue;
+        }
+        ASSERT_TRUE(out) << row.why;
+        EXPECT_EQ(out->toStdString(), row.expected) << row.why;
+        EXPECT_EQ(WithShortcutTable(*out, QStringLiteral("| new |\n")), out) << row.why << ": written twice";
+    }
+}
+
+// The guide in the source tree, which the README links, holds the table the
+// accelerator data gives today.
+TEST(GuideMarkdown, CommittedGuideHoldsTodaysShortcutTable)
+{
+    const QString guide = ReadText(QStringLiteral(KV_GUIDE_MD));
+    ASSERT_FALSE(guide.isEmpty()) << KV_GUIDE_MD;
+    const std::optional<QString> current = WithShortcutTable(guide, ShortcutTableMarkdown(ShortcutRows()));
+    ASSERT_TRUE(current) << KV_GUIDE_MD << " lacks the shortcut table's marker lines";
+    EXPECT_EQ(current->toStdString(), guide.toStdString())
+        << "the shortcut table in " << KV_GUIDE_MD << " is out of date: cmake --build build --target guide_table";
+}
+
+TEST(GuideMarkdown, MarksMissingPictures)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -72,15 +146,15 @@ TEST(GuideMarkdown, PutsInTheTableAndMarksMissingPictures)
     taken.close();
 
     QStringList missing;
-    const QString out = PrepareGuideMarkdown(QStringLiteral("# Keys\n\n<!-- shortcut-table -->\n\n"
-                                                            "![Taken](images/taken.png)\n![Later](images/later.png)\n"),
-                                             QStringLiteral("| a | b |\n"), folder.path(), missing);
-    EXPECT_EQ(out, QStringLiteral("# Keys\n\n| a | b |\n\n\n![Taken](images/taken.png)\n*[Picture to come: Later]*\n"));
+    const QString out = PrepareGuideMarkdown(
+        QStringLiteral("# Pictures\n\n![Taken](images/taken.png)\n![Later](images/later.png)\n"), folder.path(), missing);
+    EXPECT_EQ(out, QStringLiteral("# Pictures\n\n![Taken](images/taken.png)\n*[Picture to come: Later]*\n"));
     EXPECT_EQ(missing, QStringList{QStringLiteral("images/later.png")});
 }
 
 // The guide the build wrote, read back by an independent reader: every key
-// of the accelerator table stands on one line with its command.
+// of the table stands on one line with its command, and no key left out of
+// the table starts a line.
 TEST(GuidePdf, ShortcutTableInThePdfMatchesTheAcceleratorTable)
 {
     QProcess reader;
@@ -88,15 +162,22 @@ TEST(GuidePdf, ShortcutTableInThePdfMatchesTheAcceleratorTable)
     ASSERT_TRUE(reader.waitForFinished(60000)) << "pdftotext (poppler-utils) did not run";
     ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n');
+    auto lineStartsWith = [&](const QString& keys, const QString& command) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.trimmed().startsWith(keys + u' ') && line.contains(command);
+        });
+    };
 
+    const std::vector<ShortcutRow> rows = ShortcutRows();
+    for (const ShortcutRow& row : rows) {
+        // The command's first words: a long name may wrap in its cell.
+        const QString start = row.command.section(u' ', 0, 2);
+        EXPECT_TRUE(lineStartsWith(row.keys, start)) << row.keys.toStdString() << " / " << start.toStdString();
+    }
     for (const AcceleratorResource& key : DocumentAccelerators().keys) {
         const QString keys = QString::fromStdString(key.keys);
-        const QString command = CommandFor(ShortcutRows(), keys);
-        // The command's first words: a long name may wrap in its cell.
-        const QString start = command.section(u' ', 0, 2);
-        const bool found = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
-            return line.trimmed().startsWith(keys + u' ') && line.contains(start);
-        });
-        EXPECT_TRUE(found) << keys.toStdString() << " / " << start.toStdString();
+        if (CommandFor(rows, keys).isEmpty()) {
+            EXPECT_FALSE(lineStartsWith(keys, {})) << keys.toStdString() << " is left out of the table";
+        }
     }
 }

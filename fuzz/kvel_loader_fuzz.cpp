@@ -47,7 +47,7 @@ bool InBounds(float value, float bound)
 
 bool IsGlyphOrNone(int32_t id)
 {
-    return id == GlyphIdNone || (id >= GlyphIdFirst && id <= GlyphIdLast);
+    return id == GlyphIdNone || IsGlyphId(id);
 }
 
 // What any edit could have made: glyph ids, positions, sizes and metrics

@@ -6,10 +6,15 @@
 
 // The most letters a document may hold, deleted letters included; a document
 // may hold as many words, but no more. The editor keeps the document, its
-// undo history and the clipboard in memory: a document of one-letter words
+// undo history and the clipboard in memory. This bounds the document and the
+// clipboard, not the history: the history keeps every step, each with copies
+// of the words it changed (it shares the others), so its memory grows with
+// the edits made. The limit is chosen so that a document of one-letter words
 // (palette items) with 100 undo steps that each change every word peaks at
-// 32.7 KB a letter (typed text at 26 KB), so about 11.5 GB at this many
-// letters, half of a 24 GB machine (bench/memory/DocumentMemoryBenchmark.cpp).
+// 32.7 KB a letter (typed text at 26 KB), about 11.5 GB at this many letters,
+// half of a 24 GB machine (bench/memory/DocumentMemoryBenchmark.cpp); more
+// such steps take more. An undo snapshot that runs out of memory throws
+// std::bad_alloc and leaves both stacks as they were.
 inline constexpr std::int64_t MaxDocumentLetters = 350'000;
 
 // Whether a document of `held` letters would pass `limit` with `added` more.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -105,13 +106,20 @@ void CheckGeometry(const Letters& letter)
     }
 }
 
-// -1 (none) or the id of a glyph; nothing else draws.
+// Refuses an id other than -1 (none) and the ids of glyphs the catalogue
+// draws and measures (IsGlyphId): any other would load a letter or mark that
+// draws nothing and measures 0 x 0 once laid out again.
 void CheckGlyphId(const char* name, int32_t id)
 {
-    if (id == GlyphIdNone || (id >= GlyphIdFirst && id <= GlyphIdLast))
+    if (id == GlyphIdNone || IsGlyphId(id))
         return;
-    throw CArchiveException(std::string("its ") + name + " id is " + std::to_string(id) + ", which no glyph has (ids are "
-                            + std::to_string(GlyphIdFirst) + " to " + std::to_string(GlyphIdLast) + ", or -1 for none)");
+    const std::string what = std::string("its ") + name + " id is " + std::to_string(id) + ", which no glyph has";
+    if (id >= GlyphIdFirst && id <= GlyphIdLast)
+        throw CArchiveException(what + " (one of the " + std::to_string(std::size(GlyphIdsWithoutGlyph))
+                                + " unused ids between " + std::to_string(GlyphIdFirst) + " and "
+                                + std::to_string(GlyphIdLast) + ")");
+    throw CArchiveException(what + " (ids are " + std::to_string(GlyphIdFirst) + " to " + std::to_string(GlyphIdLast)
+                            + ", or -1 for none)");
 }
 
 } // namespace

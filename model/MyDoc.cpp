@@ -2,6 +2,7 @@
 
 #include "model/DocumentLimits.h"
 #include "model/ForeignFileKind.h"
+#include "model/RecordCount.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 
@@ -45,13 +46,8 @@ int32_t LoadWords(CArchive& ar, CArray<Word*, Word*>& words)
 {
     if (ar.IsAtEnd())
         throw CArchiveException("it is empty (0 bytes), while a document holds at least its word count");
-    int32_t count = 0;
-    ar >> count;
-    if (count < 0)
-        throw CArchiveException("it announces a negative number of words (" + std::to_string(count) + ")");
-    if (count > MaxDocumentLetters)
-        throw CArchiveException("it announces " + std::to_string(count) + " words, more than the "
-                                + std::to_string(MaxDocumentLetters) + " a document may hold");
+    const int32_t count = ReadRecordCount(ar, "words", MaxDocumentLetters,
+                                          "more than the " + std::to_string(MaxDocumentLetters) + " a document may hold");
     // Never reserve from the count: words and letters are allocated one at a
     // time as they are read, so memory stays in proportion to the bytes the
     // file really holds, whatever it announces.

@@ -24,13 +24,14 @@ public:
     // Frees the object of a constructor that threw.
     static void operator delete(void* memory, LetterStorage storage) noexcept;
 
-    // Stores or loads the word record: the letter count, then each letter's
-    // record. Loading appends the letters it reads (WordArchive.cpp), as
-    // LoadRecord with a whole document's letters for budget.
+    // Stores the word record: the letter count, then each letter's record.
+    // Storing only (a loading archive throws CArchiveException): a word is
+    // loaded with LoadRecord, which needs the letters left in the document.
     void Serialize(CArchive& ar) override;
-    // Loads the word record, refusing (CArchiveException) a letter count
-    // that is negative or above letterBudget before reading any letter, and
-    // a letter that no edit could make. The message names the letter.
+    // Loads the word record, appending the letters it reads, and refuses
+    // (CArchiveException) a letter count that is negative or above
+    // letterBudget before reading any letter, and a letter that no edit could
+    // make. The message names the letter.
     void LoadRecord(CArchive& ar, std::int64_t letterBudget);
 
     // A letter appended with m_letters.Add(new Letters) becomes the word's

@@ -1,6 +1,7 @@
 #include "model/Word.h"
 
 #include "model/DocumentLimits.h"
+#include "model/RecordCount.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 
@@ -14,30 +15,20 @@ std::size_t StoredWordBytes(const Word& word)
 
 void Word::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        m_letterCount = m_letters.GetSize();
-        ar << m_letterCount;
-        for (Letters* letter : m_letters)
-            letter->Serialize(ar);
-        return;
-    }
-
-    LoadRecord(ar, MaxDocumentLetters);
+    m_letterCount = m_letters.GetSize();
+    ar << m_letterCount;
+    for (Letters* letter : m_letters)
+        letter->Serialize(ar);
 }
 
 void Word::LoadRecord(CArchive& ar, std::int64_t letterBudget)
 {
-    int32_t count = 0;
-    ar >> count;
-    if (count < 0)
-        throw CArchiveException("it announces a negative number of letters (" + std::to_string(count) + ")");
-    if (count > letterBudget)
-        throw CArchiveException("it announces " + std::to_string(count) + " letters, which would take the document past the "
-                                + std::to_string(MaxDocumentLetters) + " letters it may hold");
-    m_letterCount = count;
+    m_letterCount =
+        ReadRecordCount(ar, "letters", letterBudget,
+                        "which would take the document past the " + std::to_string(MaxDocumentLetters) + " letters it may hold");
     // Never reserve from the count: a damaged file may announce many letters
     // and hold a few bytes. Each letter is allocated once read whole.
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < m_letterCount; ++i) {
         auto letter = std::make_unique<Letters>();
         try {
             letter->Serialize(ar);

@@ -1,5 +1,8 @@
 #include "glyphs/stems/GlyphStems.h"
 
+#include "engine/GlyphMetricsTable.h"
+#include "model/GlyphIds.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,4 +45,15 @@ TEST(GlyphStems, AllIdsAscendWithDistinctAsciiStems)
             EXPECT_TRUE((*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '_') << glyph.stem;
     }
     EXPECT_EQ(previous, 2034);
+}
+
+// The ids the document loader takes for glyphs are the ones with a drawing
+// and a metrics row (a row never measures all zeros).
+TEST(GlyphStems, TheLoadersGlyphIdsAreTheDrawnAndMeasuredOnes)
+{
+    for (int id = GlyphIdFirst - 1; id <= GlyphIdLast + 1; ++id) {
+        const bool drawn = GlyphStem(id) != nullptr;
+        const bool measured = GetGlyphMetrics(id, 1.0f) != GlyphMetrics{};
+        EXPECT_EQ(IsGlyphId(id), drawn && measured) << id << (drawn ? " drawn" : "") << (measured ? " measured" : "");
+    }
 }

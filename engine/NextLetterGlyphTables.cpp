@@ -108,11 +108,7 @@ constexpr FollowerFamily kFollowerFamilies[] = {
     {"msin_mbe", LetterGroupSin, 1950, 1951, 1952, 1953, false},
 };
 
-// 844 lies inside the after-kashida run of mh_mim_circle_bb but has no glyph.
-constexpr int kIdsWithoutGlyph[] = {844};
-
 } // namespace
 
 std::span<const FinalFollowerRow> FinalFollowerRows() { return kFinalFollowers; }
 std::span<const FollowerFamily> FollowerFamilies() { return kFollowerFamilies; }
-std::span<const int> FollowerIdsWithoutGlyph() { return kIdsWithoutGlyph; }

@@ -1,6 +1,7 @@
 #include "engine/NextLetterGlyphs.h"
 
 #include "engine/EngineView.h"
+#include "model/GlyphIds.h"
 
 #include <algorithm>
 
@@ -61,8 +62,7 @@ struct FamilyMember {
 
 FamilyMember FindFamilyMember(int glyph)
 {
-    const auto noGlyph = FollowerIdsWithoutGlyph();
-    if (std::find(noGlyph.begin(), noGlyph.end(), glyph) != noGlyph.end())
+    if (!IsGlyphId(glyph))
         return {};
     for (const FollowerFamily& family : FollowerFamilies()) {
         if (glyph >= family.plainFirst && glyph <= family.plainLast)

@@ -41,6 +41,3 @@ struct FollowerFamily {
 std::span<const FinalFollowerRow> FinalFollowerRows();
 std::span<const FollowerFamily> FollowerFamilies();
 
-// Ids inside a family's runs that the catalogue has no glyph for; they belong
-// to no family.
-std::span<const int> FollowerIdsWithoutGlyph();

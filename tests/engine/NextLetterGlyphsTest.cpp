@@ -4,6 +4,7 @@
 #include "FakeView.h"
 
 #include "engine/NextLetterGlyphs.h"
+#include "model/GlyphIds.h"
 #include "CatalogueStems.h"
 #include "platform/core/Exceptions.h"
 
@@ -147,12 +148,6 @@ TEST(NextLetterGlyphsBounds, LastLetterHasNoFollower)
 
 namespace {
 
-bool HasNoGlyph(int id)
-{
-    const auto ids = FollowerIdsWithoutGlyph();
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 TEST(NextLetterGlyphsCatalogue, FinalFormsAreFinalAndAfterKashidaWhereTheyShouldBe)
 {
     auto expectFinal = [](int id, bool afterKashida) {
@@ -180,7 +175,7 @@ TEST(NextLetterGlyphsCatalogue, FamiliesAreStemGroupsWithTheirAfterKashidaRuns)
         for (int id = family.plainFirst; id <= family.plainLast; ++id)
             EXPECT_EQ(StemGroup(StemOf(id)), name) << id;
         for (int id = family.afterFirst; id <= family.afterLast; ++id) {
-            if (HasNoGlyph(id))
+            if (!IsGlyphId(id))
                 EXPECT_EQ(GlyphStem(id), nullptr) << id;
             else
                 EXPECT_EQ(StemGroup(StemOf(id)), secondPlain ? name : name + "_aftksh") << id;

@@ -1,40 +1,7 @@
-// fidelity: composes a corpus with ComposeText, draws each word with the glyph
-// outlines and holds it against the same word shaped by HarfBuzz with the
-// Nastaliq font the glyph set is made from.
-//
-// Usage: kv_fidelity --font FILE --outlines lett_info.dat --corpus FILE
-//                    [--given fixed_rows.txt] [--table OUT.tsv] [--sheet OUT.png]
-//                    [--min-median X] [--min-mean X] [--floor X] [--designed-floor X] [--max-dot UNITS]
-//                    [--allow TEXT]... [--allow-mark TEXT]... [--every-form LETTERS]
-//                    [--max-given-dot-median UNITS] [--max-shared-ink SHARE] [--allow-shared "TEXT NEXT"]... [--min-gap-share X]
-//                    [--letters OUT.tsv]
-// Per word: ink overlap (intersection over union after aligning the two inks),
-// the distance of each dot or mark from the font's (relative to its letter's
-// ink; a gaf's bar, which the font draws as part of the letter, from the ink
-// its gaf has beyond its kaf), ink gaps and overlaps at joins, and ink shared
-// with the next word, and the gap between its ink and the next word's beside
-// the font's gap between the same two words.
-// With the limits given it exits 1 when one is broken; --allow names a word
-// (as typed, UTF-8) that may fall below --floor; --designed-floor is the
-// floor of the words that hold no letter whose row is given (a given mark
-// does not count: the letters around it have boxes of their own; needs
-// --given); --allow-mark names a word whose marks may lie further off than
-// --max-dot. Words with a character the font lacks (Latin digits and signs)
-// are left out.
-// --every-form names letters (UTF-8, spaces ignored) that the corpus must show
-// in every form they take: a joining letter isolated, initial, medial and
-// final; a letter that ends its group isolated and final; any other alone. It
-// exits 1 and names each form that no word shows.
-// --max-given-dot-median is the largest median distance of the dots and marks
-// of letters whose rows are given (needs --given). --max-shared-ink is the largest share of ink a word may have in common with
-// the next, save the pairs --allow-shared names (the word and the next, parted
-// by one space, as typed in UTF-8); --min-gap-share the least
-// median gap between words that a space parts, as a share of the font's
-// median gap between the same words.
-// --letters writes one line per letter of the compared words: its glyph, the
-// word as typed and the letter's index in it (from 0, in typing order); the
-// glyph set picks from it the font glyph each glyph id is drawn from
-// (tools/glyphset/make_glyphset.py --contexts).
+// kv_fidelity: composes a corpus with ComposeText, draws each word with the
+// glyph outlines and holds it against the same word shaped by HarfBuzz with
+// the Nastaliq font the glyph set is made from. `kv_fidelity --help` lists
+// the options, their defaults and the build's inputs.
 #include "CorpusSummary.h"
 #include "FidelityOptions.h"
 #include "FontWords.h"
@@ -109,6 +76,10 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     try {
         const FidelityOptions options = ParseFidelityOptions(std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::fputs(FidelityHelp().c_str(), stdout);
+            return 0;
+        }
         return Run(options);
     } catch (const UsageError& e) {
         std::fprintf(stderr, "kv_fidelity: %s\n%s", e.what(), FidelityUsage().c_str());

@@ -11,6 +11,13 @@ std::vector<std::string> WithInputs(std::vector<std::string> rest)
     return args;
 }
 
+TEST(FidelityOptions, FontAndOutlinesDefaultToTheBuilds)
+{
+    const FidelityOptions o = ParseFidelityOptions({"--corpus", "c.txt"});
+    EXPECT_TRUE(o.font.ends_with("noto-nastaliq-urdu-arabic-400-normal.woff")) << o.font;
+    EXPECT_TRUE(o.outlines.ends_with("tools/glyphset/out/lett_info.dat")) << o.outlines;
+}
+
 TEST(FidelityOptions, ReadsValuesAndRepeatedExceptions)
 {
     const FidelityOptions o = ParseFidelityOptions(
@@ -33,7 +40,7 @@ TEST(FidelityOptions, RefusesABadCommandLine)
         {WithInputs({"--floor"}), "--floor needs a value"},
         {WithInputs({"--floor", "abc"}), "--floor takes a number, not \"abc\""},
         {WithInputs({"--flor", "0.5"}), "unknown option --flor"},
-        {{"--corpus", "c.txt"}, "--font, --outlines and --corpus are required"},
+        {{"--font", "f.woff", "--floor", "0.5"}, "no --corpus given"},
     };
     for (const auto& c : cases) {
         try {

@@ -38,10 +38,12 @@ const std::map<std::string, Field>& ValueOptions()
         {"--designed-floor", &O::designedFloor},
         {"--max-dot", &O::maxDot},
         {"--max-given-dot-median", &O::maxGivenDotMedian},
+        {"--max-join-gap", &O::maxJoinGap},
         {"--max-shared-ink", &O::maxShared},
         {"--min-gap-share", &O::minGapShare},
         {"--allow", &O::allowed},
         {"--allow-mark", &O::allowedMarks},
+        {"--allow-join-gap", &O::allowedJoinGaps},
         {"--allow-shared", &O::allowedShared},
         {"--every-form", &O::everyForm},
     };
@@ -136,6 +138,7 @@ Limits (default: off; distances in the font's design units):
   --max-given-dot-median UNITS
                            largest median distance of the dots and marks of
                            letters whose rows are given (needs --given)
+  --max-join-gap UNITS     largest ink gap between two joined letters of a word
   --max-shared-ink SHARE   largest share of a word's ink in common with the next
   --min-gap-share X        least median gap between words a space parts, as a
                            share of the font's median gap between the same words
@@ -148,6 +151,7 @@ Limits (default: off; distances in the font's design units):
 Exceptions (each repeatable; words as typed, UTF-8; default: none):
   --allow WORD             may fall below --floor and --designed-floor
   --allow-mark WORD        its marks may lie further off than --max-dot
+  --allow-join-gap WORD    its joins may gap wider than --max-join-gap
   --allow-shared "WORD NEXT"
                            the word and the next, parted by one space, may share
                            more ink than --max-shared-ink

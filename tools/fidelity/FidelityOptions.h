@@ -10,10 +10,10 @@ struct FidelityOptions {
     std::string corpus, given, table, sheet, letters;
     // Limits; a negative value is no limit.
     double minMedian = -1, minMean = -1, floor = -1, designedFloor = -1, maxDot = -1, maxShared = -1, minGapShare = -1,
-           maxGivenDotMedian = -1;
+           maxGivenDotMedian = -1, maxJoinGap = -1;
     // The words, as typed, excused from one limit each; allowedShared holds
     // each pair as "word next".
-    std::set<std::u16string> allowed, allowedMarks, allowedShared;
+    std::set<std::u16string> allowed, allowedMarks, allowedShared, allowedJoinGaps;
     std::u16string everyForm;
     bool help = false; // --help: nothing else is read
 };

@@ -2,10 +2,15 @@
 
 #include "LetterForms.h"
 
-
 #include <algorithm>
 
 namespace {
+
+// "line L word W (text)": where a word stands in the corpus.
+QString WordPlace(const WordResult& r)
+{
+    return QString::asprintf("line %d word %d (%s)", r.line, r.word, Utf8(r.text).c_str());
+}
 
 void CheckWholeCorpus(const FidelityOptions& o, const CorpusSummary& s, QStringList& broken)
 {
@@ -20,28 +25,30 @@ void CheckEachWord(const FidelityOptions& o, const std::vector<WordResult>& all,
     for (const WordResult& r : all) {
         const double floor = r.givenLetter ? o.floor : std::max(o.floor, o.designedFloor);
         if (floor >= 0 && r.overlap < floor && !o.allowed.count(r.text))
-            broken.push_back(QString::asprintf("line %d word %d (%s) overlaps %.3f, below %.3f", r.line, r.word,
-                                  Utf8(r.text).c_str(), r.overlap, floor));
+            broken.push_back(WordPlace(r) + QString::asprintf(" overlaps %.3f, below %.3f", r.overlap, floor));
     }
     for (const WordResult& r : all)
         for (const DotResult& d : r.dots)
             if (o.maxDot >= 0 && !d.given && d.distance > o.maxDot && !o.allowedMarks.count(r.text))
-                broken.push_back(QString::asprintf("line %d word %d (%s): the mark of U+%04X (glyph %d) lies %.0f units off", r.line,
-                                      r.word, Utf8(r.text).c_str(), d.code, d.glyph, d.distance));
+                broken.push_back(WordPlace(r) + QString::asprintf(": the mark of U+%04X (glyph %d) lies %.0f units off",
+                                                                  d.code, d.glyph, d.distance));
     for (const WordResult& r : all)
         if (o.maxShared >= 0 && r.collision > o.maxShared && !o.allowedShared.count(r.text + u' ' + r.nextText))
-            broken.push_back(QString::asprintf("line %d word %d (%s) shares %.3f of its ink with the next", r.line, r.word,
-                                  Utf8(r.text).c_str(), r.collision));
+            broken.push_back(WordPlace(r) + QString::asprintf(" shares %.3f of its ink with the next", r.collision));
+    for (const WordResult& r : all)
+        if (o.maxJoinGap >= 0 && r.joinGap > o.maxJoinGap && !o.allowedJoinGaps.count(r.text))
+            broken.push_back(WordPlace(r) +
+                             QString::asprintf(" has a join gap of %.0f units, above %.0f", r.joinGap, o.maxJoinGap));
 }
 
 void CheckMedians(const FidelityOptions& o, const CorpusSummary& s, QStringList& broken)
 {
     if (o.maxGivenDotMedian >= 0 && s.medianDotGiven > o.maxGivenDotMedian)
         broken.push_back(QString::asprintf("the median distance of the marks of given rows, %.0f units, is above %.0f",
-                              s.medianDotGiven, o.maxGivenDotMedian));
+                                           s.medianDotGiven, o.maxGivenDotMedian));
     if (o.minGapShare >= 0 && s.medianWordGap < o.minGapShare * s.medianFontWordGap)
         broken.push_back(QString::asprintf("the median gap between words, %.0f units, is below %.2f of the font's %.0f",
-                              s.medianWordGap, o.minGapShare, s.medianFontWordGap));
+                                           s.medianWordGap, o.minGapShare, s.medianFontWordGap));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CorpusSummary.h"
 
+#include "InkMeasures.h"
 #include "WriteSpaced.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "FontWords.h"
 #include "InkGrid.h"
+#include "InkMeasures.h"
 
 #include "engine/EngineView.h"
 #include "glyphs/stems/GlyphStems.h"

@@ -2,8 +2,6 @@
 // Each word of a corpus composed with the engine and held against the same
 // word shaped with the font: ink overlap, dot and mark distances, join gaps
 // and the word's ink beside the next word's.
-#include "InkMeasures.h"
-
 #include <QPainterPath>
 
 #include <optional>
@@ -12,7 +10,6 @@
 #include <vector>
 
 class FontWords;
-
 
 struct DotResult {
     double distance;

@@ -1,11 +1,7 @@
 // composeview: composes a text through the engine, exactly as typing it at a
 // right-click would, and draws the placed glyphs with their outlines to a PNG.
-//
-// Usage: composeview [--size S] [--scale PX] [--joins] LETT_INFO.DAT OUT.PNG [TEXT.TXT]
-//   --size S    letter size (default 0.04, as a new view)
-//   --scale PX  pixels per document unit (default 4)
-//   --joins     mark every entry point green and every exit point red
-//   TEXT.TXT    UTF-8 text to compose; a short Persian sample without it
+// `composeview --help` lists the options, their defaults and the build's
+// outline text.
 #include "engine/GlyphMetricsTable.h"
 #include "engine/EngineView.h"
 #include "glyphs/stems/GlyphStems.h"
@@ -13,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QString>
 
 #include <cstdio>
 #include <fstream>
@@ -49,24 +46,60 @@ const char kSample[] =
     "\u0622\u0628 \u0633\u0626\u0648 \u0686\u0647 \u0639\u0634\u0642 \u06F1\u06F4\u06F0\u06F3";
 
 struct Options {
-    float size = 0.04f;
-    float scale = 4.0f;
+    float size = 0.04f;  // as a new view
+    float scale = 4.0f;  // pixels per document unit
     bool joins = false;
+    bool help = false; // --help: nothing else is read
     std::string outlines;
     std::string png;
     std::string textFile;
 };
 
+const char kUsage[] = "usage: composeview [--size S] [--scale PX] [--joins] LETT_INFO.DAT OUT.PNG [TEXT.TXT]\n";
+
+void PrintHelp()
+{
+    const Options defaults;
+    std::printf("%s\n"
+                "Composes a text through the engine, exactly as typing it at a right click\n"
+                "would, and draws the placed glyphs with their outlines to a PNG.\n\n"
+                "  --size S        letter size (default: %g, as a new view)\n"
+                "  --scale PX      pixels per document unit (default: %g)\n"
+                "  --joins         mark every entry point green and every exit point red\n"
+                "                  (default: off)\n"
+                "  --help          this text\n"
+                "  LETT_INFO.DAT   the glyph outline text; the build's:\n"
+                "                  %s\n"
+                "  OUT.PNG         the picture to write\n"
+                "  TEXT.TXT        UTF-8 text to compose (default: a short Persian sample)\n",
+                kUsage, defaults.size, defaults.scale, KV_COMPOSEVIEW_OUTLINES);
+}
+
+// A number above zero; nullopt for anything else.
+std::optional<float> PositiveNumber(const char* text)
+{
+    bool ok = false;
+    const float value = QString::fromUtf8(text).toFloat(&ok);
+    return ok && value > 0 ? std::optional<float>(value) : std::nullopt;
+}
+
+// False for a command line that does not parse, or with a size or scale that
+// is not a number above zero.
 bool ParseArguments(int argc, char** argv, Options& options)
 {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--size" && i + 1 < argc)
-            options.size = std::stof(argv[++i]);
-        else if (arg == "--scale" && i + 1 < argc)
-            options.scale = std::stof(argv[++i]);
-        else if (arg == "--joins")
+        if (arg == "--help") {
+            options.help = true;
+            return true;
+        }
+        if ((arg == "--size" || arg == "--scale") && i + 1 < argc) {
+            const std::optional<float> value = PositiveNumber(argv[++i]);
+            if (!value)
+                return false;
+            (arg == "--size" ? options.size : options.scale) = *value;
+        } else if (arg == "--joins")
             options.joins = true;
         else if (!arg.empty() && arg[0] == '-')
             return false;
@@ -79,7 +112,7 @@ bool ParseArguments(int argc, char** argv, Options& options)
     options.png = positional[1];
     if (positional.size() == 3)
         options.textFile = positional[2];
-    return options.size > 0 && options.scale > 0;
+    return true;
 }
 
 bool Drawn(const Letters& letter)
@@ -163,9 +196,12 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseArguments(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: composeview [--size S] [--scale PX] [--joins] LETT_INFO.DAT OUT.PNG [TEXT.TXT]\n");
+        std::fprintf(stderr, "%s(composeview --help for the options)\n", kUsage);
         return 2;
+    }
+    if (options.help) {
+        PrintHelp();
+        return 0;
     }
     std::string utf8 = kSample;
     if (!options.textFile.empty()) {

@@ -6,6 +6,7 @@
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/MdiTabs.h"
 #include "platform/ui/MenuBuilder.h"
+#include "platform/ui/MenuKeys.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
@@ -14,7 +15,6 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -237,14 +237,13 @@ const std::vector<QShortcut*>& CMDIFrameWndEx::ShortcutsFor(unsigned resourceId)
     if (found != m_shortcuts.end())
         return found->second;
     std::vector<QShortcut*> shortcuts;
-    if (const AcceleratorTableResource* table = AfxFindAccelerators(resourceId))
-        for (const AcceleratorResource& key : table->keys) {
-            auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(key.keys)), this);
-            const unsigned command = key.command;
-            // Keys go the same road as menus: a disabled command does not run.
-            connect(shortcut, &QShortcut::activated, this, [this, command] { ExecuteCommand(*this, command); });
-            shortcuts.push_back(shortcut);
-        }
+    for (const MenuKey& key : AfxMenuKeys(resourceId)) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        const unsigned command = key.command;
+        // Keys go the same road as menus: a disabled command does not run.
+        connect(shortcut, &QShortcut::activated, this, [this, command] { ExecuteCommand(*this, command); });
+        shortcuts.push_back(shortcut);
+    }
     return m_shortcuts.emplace(resourceId, std::move(shortcuts)).first->second;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main frame: a main window whose document frames are tabs of an MDI
-// area. It shows its own menu while no document frame is active and the
-// active frame's menu and accelerators otherwise, routes every command to
-// the active frame first, then its own map, then the application, and keeps
-// command buttons up to date at idle time.
+// area. It shows its own menu and keys while no document frame is active and
+// the active frame's otherwise (a menu's keys: AfxMenuKeys), routes every
+// command to the active frame first, then its own map, then the application,
+// and keeps command buttons up to date at idle time.
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMDITabInfo.h"
 #include "platform/ui/WindowStyles.h"

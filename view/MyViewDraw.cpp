@@ -300,11 +300,9 @@ void CMyView::DrawHandles(QPainter& client)
 void CMyView::DrawGuides(QPainter& client)
 {
     const CSize extent = GetDocumentExtent();
-    const CSize zoomed = GetZoomedSize();
-    const int scrollY = GetScrollPosition().y;
     client.setPen(OverlayPen(kBlue, false));
     for (const CPoint& guide : m_guides) {
-        const int y = guide.y * zoomed.cy / extent.cy - scrollY;
+        const int y = DocToClientTruncated(guide).y;
         if (extent.cx > 0)
             client.drawLine(0, y, extent.cx - 1, y);
     }

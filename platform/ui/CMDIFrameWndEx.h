@@ -48,7 +48,8 @@ public:
     void MDIActivate(CMDIChildWndEx* frame);
     std::vector<CMDIChildWndEx*> GetChildFrames() const;
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
-    // Shows the window maximized, whatever state the process started in.
+    // Shows the window maximized and active, whatever state the process
+    // started in.
     void ShowMaximized();
     // Adds a new document frame as a tab.
     void AddChildFrame(CMDIChildWndEx* frame);
@@ -71,9 +72,17 @@ protected:
 
     // Asks about every modified document and closes them all, or stays open.
     void closeEvent(QCloseEvent* event) override;
+    // Watches the dialogs over this window as they show (see TakeBackKeyboard).
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnActiveFrameChanged();
+    // Without a window manager nothing gives this window the keyboard back
+    // when a dialog over it closes, and its keys would do nothing: it takes
+    // it back itself once no window of the program has it and no other
+    // dialog is up.
+    void TakeBackKeyboard();
     void ShowMenuAndAccelerators(unsigned resourceId);
     const std::vector<QMenu*>& MenusFor(unsigned resourceId);
     const std::vector<QShortcut*>& ShortcutsFor(unsigned resourceId);

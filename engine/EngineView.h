@@ -168,7 +168,8 @@ public:
     bool CancelDrags();
 
     // Guide lines (Guides.cpp), all in document units, no undo steps.
-    void AddGuide(CPoint click);
+    // Adds a guide at click.y clamped to 0..pageHeight; m_lastClick := click.
+    void AddGuide(CPoint click, int pageHeight);
     // Picks the first guide within 2 units of click.y and lifts it off the
     // page (y -10) for dragging. Returns whether one was picked.
     bool PickGuide(CPoint click);

@@ -11,10 +11,10 @@ constexpr int kLiftedGuideY = -10;
 
 } // namespace
 
-void CEngineView::AddGuide(CPoint click)
+void CEngineView::AddGuide(CPoint click, int pageHeight)
 {
     m_lastClick = click;
-    m_guides.Add(click);
+    m_guides.Add(CPoint{click.x, std::clamp(click.y, 0, std::max(pageHeight, 0))});
     InvalidateView();
 }
 

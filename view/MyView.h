@@ -142,8 +142,7 @@ protected:
 private:
     // Drawing layers (MyViewDraw.cpp), in the order OnDraw runs them.
     void SizePageAtFirstPaints(CMainFrame* frame);
-    void DrawGrid(CDC& dc);
-    // The rest draw in client pixels.
+    // Then the grid (PageGrid.h); the rest draw in client pixels.
     void DrawLetters(QPainter& client, const GlyphCatalogue* catalogue);
     void DrawLetterOutlines(QPainter& client, const Letters& letter);
     // The outline of a shown mark while it is selected.

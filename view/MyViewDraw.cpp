@@ -6,6 +6,7 @@
 #include "platform/core/SaturatingPixel.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CWinAppEx.h"
+#include "view/PageGrid.h"
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QColor kGridGrey(230, 230, 230);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 178, 0);
 const QColor kYellow(255, 255, 0);
@@ -104,7 +104,7 @@ void CMyView::OnDraw(CDC* pDC)
     SizePageAtFirstPaints(frame);
     OnPrepareDC(pDC);
     const GlyphCatalogue* catalogue = frame ? &frame->GetGlyphCatalogue() : nullptr;
-    DrawGrid(*pDC);
+    DrawPageGrid(*pDC, GetDocumentExtent());
     const ClientPixels pixels(*pDC);
     QPainter& client = pDC->Painter();
     DrawLetters(client, catalogue);
@@ -136,50 +136,6 @@ void CMyView::SizePageAtFirstPaints(CMainFrame* frame)
     }
     frame->m_firstLaunchWidth = width;
     frame->m_firstLaunchHeight = height;
-}
-
-// Dotted lines every 80 units across and every 40 down, in document units;
-// none on the page's right or bottom edge. The pen's dashes are a unit long
-// and a unit apart with square caps, so past one pixel per unit they join
-// into a solid band a unit wide, from half a unit before the line to half a
-// unit past its last dash. Those bands are filled in client pixels (the
-// pixels whose centres lie inside): stroking thousands of dashes under the
-// mapping's scale, which differs slightly between the axes, takes tens of
-// milliseconds.
-void CMyView::DrawGrid(CDC& dc)
-{
-    const CSize extent = GetDocumentExtent();
-    const double scaleX = static_cast<double>(dc.GetViewportExt().cx) / dc.GetWindowExt().cx;
-    const double scaleY = static_cast<double>(dc.GetViewportExt().cy) / dc.GetWindowExt().cy;
-    QPainter& painter = dc.Painter();
-    if (scaleX <= 1.0 && scaleY <= 1.0) {
-        QPen pen(kGridGrey, 1.0);
-        pen.setDashPattern({1, 1});
-        painter.setPen(pen);
-        for (int x = 0; x < extent.cx; x += 80)
-            painter.drawLine(QPointF(x, 0), QPointF(x, extent.cy));
-        for (int y = 0; y < extent.cy; y += 40)
-            painter.drawLine(QPointF(0, y), QPointF(extent.cx, y));
-        return;
-    }
-    const CPoint origin = dc.GetViewportOrg();
-    const ClientPixels pixels(dc);
-    // The first pixel whose centre lies past a client coordinate.
-    auto firstPixelPast = [](double v) { return TruncatedPixel(std::floor(v - 0.5)) + 1; };
-    auto band = [&](double left, double top, double right, double bottom) {
-        const int l = firstPixelPast(left * scaleX + origin.x);
-        const int t = firstPixelPast(top * scaleY + origin.y);
-        const int r = firstPixelPast(right * scaleX + origin.x);
-        const int b = firstPixelPast(bottom * scaleY + origin.y);
-        if (r > l && b > t)
-            painter.fillRect(QRect(l, t, r - l, b - t), kGridGrey);
-    };
-    // The last dash of a line of even length ends a unit before the line.
-    auto end = [](int length) { return (length % 2 == 0 ? length - 1 : length) + 0.5; };
-    for (int x = 0; x < extent.cx; x += 80)
-        band(x - 0.5, -0.5, x + 0.5, end(extent.cy));
-    for (int y = 0; y < extent.cy; y += 40)
-        band(-0.5, y - 0.5, end(extent.cx), y + 0.5);
 }
 
 // Every glyph is placed first and the pictures missing from the cache are
@@ -300,11 +256,9 @@ void CMyView::DrawHandles(QPainter& client)
 void CMyView::DrawGuides(QPainter& client)
 {
     const CSize extent = GetDocumentExtent();
-    const CSize zoomed = GetZoomedSize();
-    const int scrollY = GetScrollPosition().y;
     client.setPen(OverlayPen(kBlue, false));
     for (const CPoint& guide : m_guides) {
-        const int y = guide.y * zoomed.cy / extent.cy - scrollY;
+        const int y = DocToClientTruncated(guide).y;
         if (extent.cx > 0)
             client.drawLine(0, y, extent.cx - 1, y);
     }

@@ -127,7 +127,7 @@ void CMyView::OnLButtonDown(unsigned flags, CPoint point)
     }
     // Before the zoom-tool test: guides are added with a zoom tool on too.
     if (KeyHeld(Qt::AltModifier) || m_guideMode) {
-        AddGuide(ClientToDocTruncated(point));
+        AddGuide(ClientToDocTruncated(point), GetDocumentExtent().cy);
         return;
     }
     if (m_zoomTool != ZoomToolNone)

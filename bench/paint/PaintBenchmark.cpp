@@ -10,7 +10,9 @@
 #include "app/MyApp.h"
 #include "engine/GlyphMetricsTable.h"
 #include "frame/MainFrame.h"
+#include "platform/ui/CDC.h"
 #include "view/MyView.h"
+#include "view/PageGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,9 +174,9 @@ void BM_RepaintAfterWheelNotch(benchmark::State& state)
 }
 BENCHMARK(BM_RepaintAfterWheelNotch)->Unit(benchmark::kMillisecond);
 
-// Peer: the same grid, glyphs and marks drawn by Qt from their outlines onto
-// a white page at the same factor, with no cache; boxes outside the client
-// area are skipped, as the view does.
+// Peer: the view's grid, then the same glyphs and marks drawn by Qt from
+// their outlines onto a white page at the same factor, with no cache; boxes
+// outside the client area are skipped, as the view does.
 void BM_UncachedQtPaint(benchmark::State& state)
 {
     Canvas& canvas = TheCanvas();
@@ -193,14 +195,13 @@ void BM_UncachedQtPaint(benchmark::State& state)
     for (auto _ : state) {
         page.fill(Qt::white);
         QPainter painter(&page);
-        painter.setTransform(QTransform(factor, 0, 0, factor, -scroll.x, -scroll.y));
-        QPen grid(QColor(230, 230, 230), 1.0);
-        grid.setDashPattern({1, 1});
-        painter.setPen(grid);
-        for (int x = 0; x < kPage.cx; x += 80)
-            painter.drawLine(QPointF(x, 0), QPointF(x, kPage.cy));
-        for (int y = 0; y < kPage.cy; y += 40)
-            painter.drawLine(QPointF(0, y), QPointF(kPage.cx, y));
+        // The view's mapping, as it prepares a context to paint.
+        CDC dc(painter);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(view.GetDocumentExtent());
+        dc.SetViewportExt(view.GetZoomedSize());
+        dc.SetViewportOrg({-scroll.x, -scroll.y});
+        DrawPageGrid(dc, view.GetDocumentExtent());
         for (const Word* word : view.m_words)
             for (const Letters* letter : word->m_letters) {
                 if (letter->m_deleted)

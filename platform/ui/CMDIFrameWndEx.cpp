@@ -6,6 +6,7 @@
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/MdiTabs.h"
 #include "platform/ui/MenuBuilder.h"
+#include "platform/ui/MenuKeys.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
@@ -13,8 +14,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
-#include <QKeySequence>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -125,11 +128,13 @@ std::vector<CMDIChildWndEx*> CMDIFrameWndEx::GetChildFrames() const
 
 void CMDIFrameWndEx::ShowMaximized()
 {
-    // Without a window manager nothing maximizes a window: it is given the
-    // screen's whole work area first.
+    // Without a window manager nothing maximizes a window, nor gives it the
+    // keyboard: it is given the screen's whole work area first, and asks for
+    // the keyboard itself, so that its keys work before the first click.
     if (QScreen* screen = this->screen())
         setGeometry(screen->availableGeometry());
     showMaximized();
+    activateWindow();
 }
 
 void CMDIFrameWndEx::AddChildFrame(CMDIChildWndEx* frame)
@@ -237,15 +242,37 @@ const std::vector<QShortcut*>& CMDIFrameWndEx::ShortcutsFor(unsigned resourceId)
     if (found != m_shortcuts.end())
         return found->second;
     std::vector<QShortcut*> shortcuts;
-    if (const AcceleratorTableResource* table = AfxFindAccelerators(resourceId))
-        for (const AcceleratorResource& key : table->keys) {
-            auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(key.keys)), this);
-            const unsigned command = key.command;
-            // Keys go the same road as menus: a disabled command does not run.
-            connect(shortcut, &QShortcut::activated, this, [this, command] { ExecuteCommand(*this, command); });
-            shortcuts.push_back(shortcut);
-        }
+    for (const MenuKey& key : AfxMenuKeys(resourceId)) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        const unsigned command = key.command;
+        // Keys go the same road as menus: a disabled command does not run.
+        connect(shortcut, &QShortcut::activated, this, [this, command] { ExecuteCommand(*this, command); });
+        shortcuts.push_back(shortcut);
+    }
     return m_shortcuts.emplace(resourceId, std::move(shortcuts)).first->second;
+}
+
+bool CMDIFrameWndEx::event(QEvent* event)
+{
+    // A child is polished once it is whole, just before it first shows.
+    if (event->type() == QEvent::ChildPolished)
+        if (auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child()))
+            dialog->installEventFilter(this);
+    return QMainWindow::event(event);
+}
+
+bool CMDIFrameWndEx::eventFilter(QObject* watched, QEvent* event)
+{
+    // The dialog still has the keyboard while it hides: look once it is gone.
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched))
+        QMetaObject::invokeMethod(this, &CMDIFrameWndEx::TakeBackKeyboard, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMDIFrameWndEx::TakeBackKeyboard()
+{
+    if (isVisible() && !QGuiApplication::focusWindow() && !QApplication::activeModalWidget())
+        activateWindow();
 }
 
 void CMDIFrameWndEx::closeEvent(QCloseEvent* event)

@@ -1,9 +1,9 @@
 #pragma once
 // The main frame: a main window whose document frames are tabs of an MDI
-// area. It shows its own menu while no document frame is active and the
-// active frame's menu and accelerators otherwise, routes every command to
-// the active frame first, then its own map, then the application, and keeps
-// command buttons up to date at idle time.
+// area. It shows its own menu and keys while no document frame is active and
+// the active frame's otherwise (a menu's keys: AfxMenuKeys), routes every
+// command to the active frame first, then its own map, then the application,
+// and keeps command buttons up to date at idle time.
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CMDITabInfo.h"
 #include "platform/ui/WindowStyles.h"
@@ -48,7 +48,8 @@ public:
     void MDIActivate(CMDIChildWndEx* frame);
     std::vector<CMDIChildWndEx*> GetChildFrames() const;
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
-    // Shows the window maximized, whatever state the process started in.
+    // Shows the window maximized and active, whatever state the process
+    // started in.
     void ShowMaximized();
     // Adds a new document frame as a tab.
     void AddChildFrame(CMDIChildWndEx* frame);
@@ -71,9 +72,17 @@ protected:
 
     // Asks about every modified document and closes them all, or stays open.
     void closeEvent(QCloseEvent* event) override;
+    // Watches the dialogs over this window as they show (see TakeBackKeyboard).
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnActiveFrameChanged();
+    // Without a window manager nothing gives this window the keyboard back
+    // when a dialog over it closes, and its keys would do nothing: it takes
+    // it back itself once no window of the program has it and no other
+    // dialog is up.
+    void TakeBackKeyboard();
     void ShowMenuAndAccelerators(unsigned resourceId);
     const std::vector<QMenu*>& MenusFor(unsigned resourceId);
     const std::vector<QShortcut*>& ShortcutsFor(unsigned resourceId);

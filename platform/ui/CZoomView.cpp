@@ -13,8 +13,11 @@
 
 namespace {
 
-// Points on the page, clicks beside it and a guide moved off the page (at
-// -5000) all lie within this many document units of the origin.
+// The factor's high bound keeps the zoomed size times the larger of this and
+// the page's longer side inside 32 bits: the page, and the guides on it or at
+// -5000 once deleted, lie within that reach. Clicks beside a zoomed-out page
+// reach much further; a document point goes back to client pixels in float
+// or in 64 bits (DocToClient, DocToClientTruncated), held to the pixel range.
 constexpr std::int64_t kNearPage = 5000;
 
 int TruncatedProduct(int extent, float factor)
@@ -211,6 +214,16 @@ QPointF CZoomView::DocToClient(float x, float y) const
     const CPoint p = GetScrollPosition();
     return {static_cast<float>(m_totalDev.cx) * x / static_cast<float>(m_totalLog.cx) - static_cast<float>(p.x),
             static_cast<float>(m_totalDev.cy) * y / static_cast<float>(m_totalLog.cy) - static_cast<float>(p.y)};
+}
+
+CPoint CZoomView::DocToClientTruncated(CPoint document) const
+{
+    const CPoint p = GetScrollPosition();
+    const auto axis = [](int value, int zoomed, int extent, int scroll) {
+        const std::int64_t client = static_cast<std::int64_t>(value) * zoomed / extent - scroll;
+        return static_cast<int>(std::clamp<std::int64_t>(client, -kPixelLimit, kPixelLimit));
+    };
+    return {axis(document.x, m_totalDev.cx, m_totalLog.cx, p.x), axis(document.y, m_totalDev.cy, m_totalLog.cy, p.y)};
 }
 
 CPoint CZoomView::ClientToDocTruncated(CPoint client) const

@@ -3,7 +3,9 @@
 // units) at a zoom factor f, as the zoomed size Z = E × f in pixels. The
 // conversion between client pixels and document units lives here and
 // nowhere else:
-//   client = Z × document / E − P, in float (DocToClient);
+//   client = Z × document / E − P, in float (DocToClient), or in 64-bit
+//   integers, the division truncating, held to the pixel range of
+//   SaturatingPixel.h (DocToClientTruncated);
 //   document = (P + client) × E / Z, in 32-bit integers, truncating
 //   (ClientToDocTruncated);
 // where P is GetScrollPosition (negative on a centred axis). Prepared DCs
@@ -58,6 +60,7 @@ public:
 
     // The coordinate rule by hand, without a DC (see the top of this file).
     QPointF DocToClient(float x, float y) const;
+    CPoint DocToClientTruncated(CPoint document) const;
     CPoint ClientToDocTruncated(CPoint client) const;
 
     // Takes the document point of a right press that ends no rubber band:

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QMdiArea>
+#include <QTest>
 
 namespace {
 
@@ -88,6 +89,41 @@ TEST_F(AppTest, OpenedDocumentWindowIsATabCaptionedByTheViewNotTheFile)
     EXPECT_EQ(frame->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
     frame->OnIdleUpdateCmdUI();
     EXPECT_EQ(frame->windowTitle(), "Varselind - letter.kvel");
+}
+
+// The keys that the File menu shows run their commands whether a document
+// window is open or not, and run them once.
+TEST_F(AppTest, FileMenuKeysRunTheirCommandsWithAndWithoutADocument)
+{
+    struct Case {
+        bool withDocument;
+        Qt::Key key;
+        std::size_t documents; // open afterwards
+        std::size_t dialogs;   // file dialogs shown
+    };
+    const Case cases[] = {
+        {false, Qt::Key_N, 1, 0}, // a plain first start shows the main frame's own menu
+        {false, Qt::Key_O, 0, 1},
+        {true, Qt::Key_N, 2, 0},
+        {true, Qt::Key_O, 1, 1},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(SettingsFile()); // a first start: no document
+        ASSERT_TRUE(Start());
+        if (c.withDocument)
+            m_app->OnFileNew();
+        ASSERT_EQ(OpenDocuments(*m_app), c.withDocument ? 1u : 0u);
+        QWidget* window = m_app->m_pMainWnd->GetWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        m_dialogs.clear();
+        QTest::keyClick(window, c.key, Qt::ControlModifier);
+        const std::string what = QKeySequence(Qt::ControlModifier | c.key).toString().toStdString()
+                                 + (c.withDocument ? " with a document" : " without a document");
+        EXPECT_EQ(OpenDocuments(*m_app), c.documents) << what;
+        EXPECT_EQ(m_dialogs.size(), c.dialogs) << what;
+        Stop();
+    }
 }
 
 TEST_F(AppTest, ContextMenuIsRegisteredWhileTheFrameLoads)

@@ -62,8 +62,8 @@ TEST_F(DeleteLetters, ASelectedMarkAloneGoesAndItsLetterStays)
 
 TEST_F(DeleteLetters, TheKeyMovesAPickedGuideOffThePageWithoutAnUndoStep)
 {
-    view.AddGuide({0, 300});
-    view.AddGuide({0, 400});
+    view.AddGuide({0, 300}, 800);
+    view.AddGuide({0, 400}, 800);
     view.m_pickedGuide = 1;
     const int repaints = view.m_repaints;
     view.DeleteSelectionOrGuide();

@@ -117,8 +117,8 @@ TEST_F(DragCommits, ADragCancelledAtTheEdgeCommitsNothing)
 
 TEST_F(DragCommits, GuideIsPickedWithinTwoUnitsFirstInTheListWinning)
 {
-    view.AddGuide({40, 300});
-    view.AddGuide({80, 302});
+    view.AddGuide({40, 300}, 800);
+    view.AddGuide({80, 302}, 800);
     EXPECT_EQ(view.m_lastClick, (CPoint{80, 302}));
     const struct {
         int clickY;
@@ -141,9 +141,26 @@ TEST_F(DragCommits, GuideIsPickedWithinTwoUnitsFirstInTheListWinning)
     }
 }
 
+// A click beside a page zoomed far out lies hundreds of thousands of units
+// off it; the guide it adds lies on the page's nearer edge, and the click
+// stays the last click as it was.
+TEST_F(DragCommits, GuideIsAddedAtTheClickClampedToThePage)
+{
+    const struct {
+        int clickY;
+        int placed;
+    } cases[] = {{450, 450}, {0, 0}, {800, 800}, {-214400, 0}, {215200, 800}};
+    for (const auto& c : cases) {
+        view.AddGuide({7, c.clickY}, 800);
+        EXPECT_EQ(view.m_guides[view.m_guides.GetUpperBound()], (CPoint{7, c.placed})) << c.clickY;
+        EXPECT_EQ(view.m_lastClick, (CPoint{7, c.clickY}));
+    }
+    EXPECT_EQ(Snapshots(), 1);
+}
+
 TEST_F(DragCommits, GuideDropsAtTheReleaseClampedToThePage)
 {
-    view.AddGuide({0, 300});
+    view.AddGuide({0, 300}, 800);
     const struct {
         int releaseY;
         int placed;

@@ -146,6 +146,41 @@ TEST_F(EditingTest, GuidesAreAddedDraggedAndDeleted)
     EXPECT_EQ(Snapshots(view), before);
 }
 
+// On a page zoomed out as far as it goes, an Alt+click above or below the
+// page adds a guide on the page's nearer edge, as a dropped guide lands, and
+// leaves the click itself for the commands that use it. Zoomed in as far as
+// the view goes, the guide on the top edge is the one blue row on screen.
+TEST_F(EditingTest, GuideClickedBesideAZoomedOutPageLiesOnItsEdge)
+{
+    CMyView& view = NewView();
+    view.ZoomToRect({-1000000000, -1000000000, 1000000000, 1000000000});
+    ASSERT_EQ(view.GetZoomFactor(), CZoomView::FactorBounds({1400, 800}).low);
+    const CRect client = view.GetClientRect();
+    const struct {
+        QPoint click;
+        int guideY;
+    } cases[] = {
+        {{client.Width() / 2, 0}, 0},
+        {{client.Width() / 2, client.Height() - 1}, 800},
+    };
+    for (const auto& c : cases) {
+        Drag(view, c.click, {}, Qt::AltModifier);
+        const CPoint clicked = view.ClientToDocTruncated({c.click.x(), c.click.y()});
+        EXPECT_EQ(view.m_guides[view.m_guides.GetUpperBound()].y, c.guideY) << clicked.y;
+        EXPECT_EQ(view.m_lastClick, clicked);
+    }
+
+    view.ZoomIn(nullptr, CZoomView::FactorBounds({1400, 800}).high / view.GetZoomFactor());
+    view.verticalScrollBar()->setValue(0);
+    ASSERT_EQ(view.GetScrollPosition().y, 0);
+    const QImage& image = Paint(view);
+    int blueRows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        blueRows += image.pixelColor(0, y) == QColor(Qt::blue);
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(blueRows, 1);
+}
+
 // Two words, selected by a band, resized by the top handle to half the
 // width: sizes halve about the right edge, which stays.
 TEST_F(EditingTest, TopHandleDraggedScalesTheSelection)

@@ -1,5 +1,8 @@
 #include "ViewFixture.h"
 
+#include "platform/core/SaturatingPixel.h"
+
+#include <climits>
 #include <cmath>
 
 // Factor 2, scroll (100, 40), a click at (50, 60): (150 × 1400 / 2800,
@@ -14,6 +17,30 @@ TEST_F(ViewTest, RightPressSetsTheContextPointByTheIntegerRule)
     view.OnRButtonDown(0, {50, 60});
     EXPECT_EQ(view.m_contextPoint.x, 75.0f);
     EXPECT_EQ(view.m_contextPoint.y, 50.0f);
+}
+
+// The integer rule back to client pixels at the highest factor, scrolled to
+// the top left: Z × document / E truncating, as far as it holds a pixel.
+TEST_F(ViewTest, DocToClientTruncatedWorksPastThirtyTwoBits)
+{
+    CMyView& view = NewView();
+    view.ZoomIn(nullptr, CZoomView::FactorBounds({1400, 800}).high / view.GetZoomFactor());
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    ASSERT_EQ(view.GetScrollPosition(), (CPoint{0, 0}));
+    const CSize zoomed = view.GetZoomedSize();
+    const auto rule = [](long long document, long long z, long long e) { return static_cast<int>(document * z / e); };
+    const struct {
+        CPoint document;
+        CPoint client;
+    } cases[] = {
+        {{700, 300}, {rule(700, zoomed.cx, 1400), rule(300, zoomed.cy, 800)}},
+        {{0, -5000}, {0, rule(-5000, zoomed.cy, 800)}}, // a deleted guide
+        {{-3, 100400}, {rule(-3, zoomed.cx, 1400), rule(100400, zoomed.cy, 800)}}, // 32-bit product overflows
+        {{INT32_MAX, INT32_MIN}, {kPixelLimit, -kPixelLimit}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(view.DocToClientTruncated(c.document), c.client) << c.document.x << ", " << c.document.y;
 }
 
 // A page smaller than the client area is centred; the scroll position is

@@ -3,11 +3,13 @@
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/MenuBuilder.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 namespace {
@@ -124,6 +126,29 @@ TEST_F(UiTest, DisabledCommandDoesNotRunFromMenuButtonOrKey)
     enabled = true;
     tryAllThree();
     EXPECT_EQ(m_log.calls.size(), 3u);
+}
+
+// Nothing but the frame gives it the keyboard back when one of its dialogs
+// closes (there may be no window manager): its keys work again at once.
+TEST_F(UiTest, KeysWorkAgainOnceADialogOverTheFrameCloses)
+{
+    ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+    m_app->Map().OnCommand(kRouted, Record("application"));
+    m_mainFrame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_mainFrame));
+    for (const bool accepted : {false, true}) {
+        QDialog dialog(m_mainFrame);
+        // Closed as the user would: once it has the keyboard.
+        const auto closing = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dialog, [&](QWindow* focus) {
+            if (focus && focus == dialog.windowHandle())
+                QTimer::singleShot(0, &dialog, accepted ? &QDialog::accept : &QDialog::reject);
+        });
+        dialog.exec();
+        QObject::disconnect(closing);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_mainFrame)) << accepted;
+    }
+    QTest::keyClick(m_mainFrame, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(m_log.calls, std::vector<std::string>{"application"});
 }
 
 TEST_F(UiTest, CommandDisabledSinceTheLastUpdateDoesNotRun)

@@ -5,6 +5,7 @@
 #include "platform/core/SaturatingPixel.h"
 #include "platform/graphics/EmfReader.h"
 
+#include "tests/common/FileSizeLimit.h"
 #include "tests/export/ExportFixtures.h"
 #include "tests/export/RenderCompare.h"
 #include "tests/glyphs/GlyphInkAboveBox.h"
@@ -15,13 +16,11 @@
 
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <regex>
 #include <span>
-#include <sys/resource.h>
 
 namespace {
 
@@ -203,8 +202,9 @@ TEST_F(PictureExportTest, AnyFloatEndsInAPictureOrAMessage)
         for (const auto& write : {ExportPng, ExportEmf}) {
             const std::string path = Path("far");
             const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
-            if (!result.Succeeded())
+            if (!result.Succeeded()) {
                 EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
+            }
             std::filesystem::remove(path);
         }
         EXPECT_TRUE(ExportSvg(doc.words, ExportScope::Page, BuiltCatalogue(), 1400, 800, Path("far.svg")).Succeeded());
@@ -243,29 +243,6 @@ TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
 }
-
-// Files may grow only to a few bytes: every write of an export fails the way
-// a full disk fails it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST_F(PictureExportTest, AFailedWriteSaysSoAndKeepsTheOldFile)
 {

@@ -160,16 +160,49 @@ TEST_F(PictureExportTest, NothingToDrawWritesNothing)
     }
 }
 
-TEST_F(PictureExportTest, AMarkSelectedAloneIsNothingToDrawInEveryFormat)
+// Selections that leave nothing to draw: every format says so the same way
+// and writes nothing.
+TEST_F(PictureExportTest, ASelectionWithNothingToDrawFailsAlikeInEveryFormat)
 {
-    // A mark goes only with its letter: selected alone, it leaves the
-    // selection empty, and every format says so the same way.
-    m_selected->m_selected = false;
-    m_selected->m_markSelected = true;
-    EXPECT_TRUE(ExportedGlyphs(m_doc.words, ExportScope::Selection).empty());
-    for (const ExportResult& result : ExportSelectionInEveryFormat(m_doc, Path("mark"))) {
-        EXPECT_EQ(result.failure, NothingToExportMessage(result.path));
-        EXPECT_FALSE(std::filesystem::exists(result.path));
+    const struct {
+        const char* name;
+        void (*change)(Letters& selected);
+        bool withGlyphs; // whether glyphs are in scope at all
+    } cases[] = {
+        // A mark goes only with its letter: selected alone, it leaves the
+        // selection without glyphs.
+        {"mark",
+         [](Letters& l) {
+             l.m_selected = false;
+             l.m_markSelected = true;
+         },
+         false},
+        // Boxes of 0 x 0, as a file may hold them: glyphs, but no bounds.
+        {"flat",
+         [](Letters& l) {
+             l.m_metrics.width = l.m_metrics.height = 0;
+             l.m_markSize = 0;
+         },
+         true},
+        {"flat-unmarked",
+         [](Letters& l) {
+             l.m_metrics.width = l.m_metrics.height = 0;
+             l.m_hasMark = false;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordsFixture doc;
+        Letters& letter = WordsFixture::AddLetter(doc.AddWord(), kAain2, 90, 30);
+        WordsFixture::AddMark(letter, kDot, 95, 10);
+        letter.m_selected = true;
+        c.change(letter);
+        EXPECT_EQ(!ExportedGlyphs(doc.words, ExportScope::Selection).empty(), c.withGlyphs);
+        for (const ExportResult& result : ExportSelectionInEveryFormat(doc, Path(c.name))) {
+            EXPECT_EQ(result.failure, NothingToExportMessage(result.path));
+            EXPECT_FALSE(std::filesystem::exists(result.path));
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <future>
 #include <new>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -129,9 +130,12 @@ void ToPngRow(const QImage& band, int y, unsigned char* out)
 }
 
 // The band of rows from top, drawn on its own image and turned into PNG
-// rows; runs on any thread.
+// rows. Runs on any thread, beside other bands: it draws its own copies of
+// the glyph drawings and only reads the plan and the catalogue.
 std::vector<unsigned char> DrawBand(int top, int rows, const PicturePlan& plan, const GlyphCatalogue& catalogue)
 {
+    // The band's own copies of the drawings it draws, made on first use.
+    std::unordered_map<const EmfDrawing*, EmfDrawing> ownDrawings;
     QImage band(plan.pixelWidth, rows, QImage::Format_ARGB32_Premultiplied);
     if (band.isNull())
         throw std::bad_alloc();
@@ -146,14 +150,17 @@ std::vector<unsigned char> DrawBand(int top, int rows, const PicturePlan& plan, 
         if (!r.IsFinite())
             continue;
         const CImage* image = catalogue.GlyphImage(glyph.glyph);
-        const EmfDrawing* drawing = image ? image->Drawing() : nullptr;
-        if (!drawing)
+        const EmfDrawing* shared = image ? image->Drawing() : nullptr;
+        if (!shared)
             continue;
         const QRectF target(r.x, r.y, r.width, r.height);
-        const QRectF ink = drawing->InkTarget(target);
+        const QRectF ink = shared->InkTarget(target);
         if (ink.top() > bandBottom || ink.bottom() < bandTop)
             continue;
-        drawing->Draw(painter, target);
+        const auto [own, isNew] = ownDrawings.try_emplace(shared);
+        if (isNew)
+            own->second = shared->Unshared();
+        own->second.Draw(painter, target);
     }
     painter.end();
     const std::size_t rowBytes = 1 + std::size_t{4} * static_cast<std::size_t>(plan.pixelWidth);

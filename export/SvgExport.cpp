@@ -26,7 +26,8 @@ ExportResult ExportSvg(const CArray<Word*, Word*>& words, ExportScope scope, con
                        long pageWidth, long pageHeight, const std::string& path)
 {
     const std::vector<ExportedGlyph> glyphs = ExportedGlyphs(words, scope);
-    if (scope == ExportScope::Selection && glyphs.empty())
+    // The picture exports' test: no glyph box with an area, no bounds.
+    if (scope == ExportScope::Selection && !BoundsOf(glyphs, &catalogue))
         return {path, NothingToExportMessage(path)};
     try {
         ReplaceFileContent(path, SvgText(glyphs, catalogue, pageWidth, pageHeight));

@@ -11,9 +11,10 @@ class GlyphCatalogue;
 std::string SvgExportText(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                           long pageWidth, long pageHeight);
 
-// Writes the text through a temporary file beside path. A page may be empty
-// (the text then has an empty body); a selection with nothing to draw fails
-// and writes nothing, as the PNG and EMF exports do. On failure the file at
-// path is as it was.
+// Writes the text through a temporary file beside path. A page is written
+// whatever it holds (without letters, the text has an empty body); a
+// selection without bounds to draw in (no letter, or only boxes without width
+// or height) fails and writes nothing, as it does in the PNG and EMF exports.
+// On failure the file at path is as it was.
 ExportResult ExportSvg(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                        long pageWidth, long pageHeight, const std::string& path);

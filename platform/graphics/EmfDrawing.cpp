@@ -45,3 +45,17 @@ void EmfDrawing::Draw(QPainter& painter, const QRectF& target) const
     }
     painter.restore();
 }
+
+EmfDrawing EmfDrawing::Unshared() const
+{
+    EmfDrawing copy = *this;
+    for (EmfShape& shape : copy.shapes) {
+        // A copied path shares its data until it is changed; setting a point
+        // to where it stands makes it take its own.
+        if (shape.path.elementCount() > 0) {
+            const QPainterPath::Element first = shape.path.elementAt(0);
+            shape.path.setElementPositionAt(0, first.x, first.y);
+        }
+    }
+    return copy;
+}

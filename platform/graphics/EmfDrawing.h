@@ -34,5 +34,10 @@ struct EmfDrawing {
     QRectF InkTarget(const QRectF& target) const;
     // Draws the shapes anti-aliased with the frame mapped onto target, which
     // may be flipped or empty. Leaves the painter's state as it found it.
+    // Not for two threads at once: Qt fills a path's drawing cache on its
+    // first fill without a lock, so a drawing is drawn by one thread at a
+    // time; a thread that draws beside others draws an Unshared copy.
     void Draw(QPainter& painter, const QRectF& target) const;
+    // A copy whose paths share no data, and so no drawing cache, with these.
+    EmfDrawing Unshared() const;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/SaturatingPixel.h"
 #include "platform/graphics/EmfReader.h"
 
+#include "tests/common/FileSizeLimit.h"
 #include "tests/export/ExportFixtures.h"
 #include "tests/export/RenderCompare.h"
 #include "tests/glyphs/GlyphInkAboveBox.h"
@@ -15,13 +16,11 @@
 
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <regex>
 #include <span>
-#include <sys/resource.h>
 
 namespace {
 
@@ -161,16 +160,49 @@ TEST_F(PictureExportTest, NothingToDrawWritesNothing)
     }
 }
 
-TEST_F(PictureExportTest, AMarkSelectedAloneIsNothingToDrawInEveryFormat)
+// Selections that leave nothing to draw: every format says so the same way
+// and writes nothing.
+TEST_F(PictureExportTest, ASelectionWithNothingToDrawFailsAlikeInEveryFormat)
 {
-    // A mark goes only with its letter: selected alone, it leaves the
-    // selection empty, and every format says so the same way.
-    m_selected->m_selected = false;
-    m_selected->m_markSelected = true;
-    EXPECT_TRUE(ExportedGlyphs(m_doc.words, ExportScope::Selection).empty());
-    for (const ExportResult& result : ExportSelectionInEveryFormat(m_doc, Path("mark"))) {
-        EXPECT_EQ(result.failure, NothingToExportMessage(result.path));
-        EXPECT_FALSE(std::filesystem::exists(result.path));
+    const struct {
+        const char* name;
+        void (*change)(Letters& selected);
+        bool withGlyphs; // whether glyphs are in scope at all
+    } cases[] = {
+        // A mark goes only with its letter: selected alone, it leaves the
+        // selection without glyphs.
+        {"mark",
+         [](Letters& l) {
+             l.m_selected = false;
+             l.m_markSelected = true;
+         },
+         false},
+        // Boxes of 0 x 0, as a file may hold them: glyphs, but no bounds.
+        {"flat",
+         [](Letters& l) {
+             l.m_metrics.width = l.m_metrics.height = 0;
+             l.m_markSize = 0;
+         },
+         true},
+        {"flat-unmarked",
+         [](Letters& l) {
+             l.m_metrics.width = l.m_metrics.height = 0;
+             l.m_hasMark = false;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordsFixture doc;
+        Letters& letter = WordsFixture::AddLetter(doc.AddWord(), kAain2, 90, 30);
+        WordsFixture::AddMark(letter, kDot, 95, 10);
+        letter.m_selected = true;
+        c.change(letter);
+        EXPECT_EQ(!ExportedGlyphs(doc.words, ExportScope::Selection).empty(), c.withGlyphs);
+        for (const ExportResult& result : ExportSelectionInEveryFormat(doc, Path(c.name))) {
+            EXPECT_EQ(result.failure, NothingToExportMessage(result.path));
+            EXPECT_FALSE(std::filesystem::exists(result.path));
+        }
     }
 }
 
@@ -203,8 +235,9 @@ TEST_F(PictureExportTest, AnyFloatEndsInAPictureOrAMessage)
         for (const auto& write : {ExportPng, ExportEmf}) {
             const std::string path = Path("far");
             const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
-            if (!result.Succeeded())
+            if (!result.Succeeded()) {
                 EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
+            }
             std::filesystem::remove(path);
         }
         EXPECT_TRUE(ExportSvg(doc.words, ExportScope::Page, BuiltCatalogue(), 1400, 800, Path("far.svg")).Succeeded());
@@ -243,29 +276,6 @@ TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
 }
-
-// Files may grow only to a few bytes: every write of an export fails the way
-// a full disk fails it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
 
 TEST_F(PictureExportTest, AFailedWriteSaysSoAndKeepsTheOldFile)
 {

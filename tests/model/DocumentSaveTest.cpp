@@ -3,8 +3,7 @@
 // closing, and failed writes that must leave the previous file alone.
 #include "DocumentTestSupport.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include "tests/common/FileSizeLimit.h"
 
 namespace {
 
@@ -160,28 +159,6 @@ TEST_F(DocumentSave, ClosePromptAnswers)
     prompts.saveChangesAnswer = DocumentPrompts::Answer::Cancel;
     EXPECT_TRUE(doc.SaveModified());
 }
-
-// Restores the file-size limit and the SIGXFSZ disposition on exit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int);
-};
 
 // A write that fails half way (the disk is full, say) must leave the old
 // file exactly as it was, no temporary file behind, the document modified,

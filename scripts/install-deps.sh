@@ -9,7 +9,7 @@ packages=(
   libharfbuzz-dev libfreetype-dev libuemf-dev libemf2svg-dev
   python3 python3-fonttools python3-brotli python3-numpy libharfbuzz-bin
   xvfb xauth poppler-utils xclip python3-xlib
-  pngcheck libxml2-utils librsvg2-bin locales
+  pngcheck libxml2-utils librsvg2-bin locales valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,7 @@
 // records.
 #include "compose/LongPersianText.h"
 #include "compose/ViewLetterCount.h"
-#include "engine/EngineView.h"
+#include "engine/FixedSizeView.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -18,22 +18,14 @@ namespace {
 
 constexpr int kPageWords = 2000;
 
-class BenchView : public CEngineView {
-public:
-    BenchView() { m_initialized = 1; }
-
-protected:
-    void UpdateGlyphScale() override { m_currentSize = 0.04f; }
-    void InvalidateView() override {}
-    void MarkDocumentModified() override {}
-};
+constexpr float kLetterSize = 0.04f;
 
 // A view holding the first text long enough to compose into kPageWords words
 // (typed words split at letters that do not join), with its one snapshot.
-std::unique_ptr<BenchView> ComposedPage()
+std::unique_ptr<FixedSizeView> ComposedPage()
 {
     for (int typed = kPageWords / 2;; typed += 50) {
-        auto view = std::make_unique<BenchView>();
+        auto view = std::make_unique<FixedSizeView>(kLetterSize);
         view->ComposeText(CString(LongPersianText(typed)));
         if (view->m_words.GetSize() >= kPageWords)
             return view;

@@ -3,7 +3,7 @@
 // `composeview --help` lists the options, their defaults and the build's
 // outline text.
 #include "engine/GlyphMetricsTable.h"
-#include "engine/EngineView.h"
+#include "engine/FixedSizeView.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "tools/outlinepath/OutlinePath.h"
 
@@ -20,20 +20,6 @@
 #include <string>
 
 namespace {
-
-// An initialised view with no window at a fixed letter size.
-class ComposeView : public CEngineView {
-public:
-    explicit ComposeView(float size) : m_size(size) { m_initialized = 1; }
-
-protected:
-    void UpdateGlyphScale() override { m_currentSize = m_size; }
-    void InvalidateView() override {}
-    void MarkDocumentModified() override {}
-
-private:
-    float m_size;
-};
 
 const char kSample[] =
     "\u0628\u0647 \u0646\u0627\u0645 \u062E\u062F\u0627\u0648\u0646\u062F \u062C\u0627\u0646 \u0648 "
@@ -219,7 +205,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    ComposeView view(options.size);
+    FixedSizeView view(options.size);
     view.m_contextPoint = {0.0f, 0.0f};
     view.ComposeText(CString::FromUtf8(utf8));
 

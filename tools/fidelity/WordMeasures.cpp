@@ -4,7 +4,7 @@
 #include "InkGrid.h"
 #include "InkMeasures.h"
 
-#include "engine/EngineView.h"
+#include "engine/FixedSizeView.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "tools/outlinepath/OutlinePath.h"
 
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr float kSize = 0.04f;
-
-class QuietView : public CEngineView {
-public:
-    QuietView() { m_initialized = 1; }
-
-protected:
-    void UpdateGlyphScale() override { m_currentSize = kSize; }
-    void InvalidateView() override {}
-    void MarkDocumentModified() override {}
-};
 
 // A path to gather a word's ink in: filled by the non-zero rule, as the
 // outlines mean, so that letters overlapping at their joins stay inked.
@@ -208,7 +198,7 @@ void MeasureNeighbours(const FontWords& fontWords, const CEngineView& view, cons
 std::vector<WordResult> MeasureLine(const FontWords& fontWords, Outlines& outlines, const std::set<int>& given,
                                     const std::u16string& line, int lineNumber)
 {
-    QuietView view;
+    FixedSizeView view(kSize);
     view.ComposeText(CString(line));
     std::vector<WordResult> results;
     std::vector<QPainterPath> wordInks(static_cast<std::size_t>(view.m_words.GetSize()));

@@ -522,7 +522,7 @@ def make_drawer(root, arabic, latin, row_stems):
     for i, names in choice.following_classes_of_forms(tables).items():
         if i in row_stems:
             classes.setdefault(Stem(row_stems[i]).ring, set()).update(names)
-    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems},
+    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(tables) if i in row_stems},
                   {c: row_stems[i] for c, i in choice.last_letter_glyphs(tables).items() if i in row_stems},
                   {ring for ring, names in classes.items() if len(names) == 1})
 

@@ -217,7 +217,7 @@ def make_forms(root, placed, row_stems, given, kind_of, normalized):
     drawing was made from, and the ids of the bridged letters."""
     rows = read_plain_forms(root)
     sources = read_sources(root)
-    defaults = choice.read_default_glyphs(root)
+    defaults = choice.read_default_glyphs(choice.read_tables(root))
     ids_of_stems = {s: i for i, s in row_stems.items()}
     made_from, bridged = {}, []
     for i, stem in sorted(row_stems.items()):

@@ -11,7 +11,7 @@ import fontTools
 from . import font as fontmod
 from .drawings import Drawer
 from .geometry import bounds, map_points, svg_path_data
-from . import bearings, choice, contexts, kashida, markboxes, marks
+from . import bearings, choice, contexts, joins, kashida, markboxes, marks
 from .stems import Stem, read_table
 
 OUT_OUTLINES = os.path.join("tools", "glyphset", "out", "lett_info.dat")
@@ -378,7 +378,8 @@ def run(root, listing=None):
     if listing:
         with open(listing, "w") as f:
             f.writelines(f"{line}\n" for line in sources)
-    print("given rows: id stem: how far the fitted drawing's entry and exit lie from the given ones")
+    print("given rows: id stem: how far the fitted drawing's entry and exit lie from the given ones\n"
+          "(a join that the ink ends short of is then bridged, glyphset/joins.py)")
     for i, stem, e, x in sorted(report):
         print(f"  {i} {stem}: entry {e:.1f}, exit {x:.1f} design units")
 
@@ -522,7 +523,7 @@ def make_drawer(root, arabic, latin, row_stems):
     for i, names in choice.following_classes_of_forms(tables).items():
         if i in row_stems:
             classes.setdefault(Stem(row_stems[i]).ring, set()).update(names)
-    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(root) if i in row_stems},
+    return Drawer(arabic, latin, {row_stems[i] for i in choice.read_default_glyphs(tables) if i in row_stems},
                   {c: row_stems[i] for c, i in choice.last_letter_glyphs(tables).items() if i in row_stems},
                   {ring for ring, names in classes.items() if len(names) == 1})
 
@@ -615,6 +616,7 @@ def make(root):
             placed[i], entry_off, exit_off = fit_given_row(row_stems[i], drawings[i], placed[i], text, mask)
             if FILLED_GIVEN.match(row_stems[i]):
                 fill_given_box(placed[i], kind_of(row_stems[i]))
+            joins.reach_given_joins(placed[i], kind_of(row_stems[i]))
             report.append((i, row_stems[i], entry_off, exit_off))
         for i, (field, text, is_double) in fixed_fields.items():
             if FIELDS[field] != "entryDy":
@@ -622,10 +624,8 @@ def make(root):
             fix_entry_dy(placed[i], text, is_double)
         match_dot_size(drawings, placed, row_stems, set(fixed))
         place_marks(root, arabic, drawer, placed, row_stems, set(fixed) | set(fixed_fields))
-        kashida_sources, bridged = kashida.make_forms(root, placed, row_stems, fixed, kind_of, normalized)
-        # A given kashida form reaches its given tip and corner exactly, and a
-        # given letter after a kashida its given join.
-        report = [(i, s, e, 0.0 if i in bridged else x) for i, s, e, x in report]
+        kashida_sources = kashida.make_forms(root, placed, row_stems, fixed, kind_of, normalized)
+        # A given kashida form reaches its given tip and corner exactly.
         report += [(i, row_stems[i], 0.0, 0.0) for i in fixed if kashida.is_form(row_stems[i])]
 
     for a, b in IDENTICAL:

@@ -19,8 +19,9 @@ def read_tables(root):
         return f.read()
 
 
-def read_default_glyphs(root):
-    text = read_tables(root)
+def read_default_glyphs(text):
+    """The glyph ids that composition gives letters by default, from the text
+    of the choice tables."""
     # The glyph tables follow the following-class table, whose cells are codes.
     text = re.sub(r"//.*", "", text[text.index(FIRST_TABLE):])
     return {int(n) for n in re.findall(r"(?<![\w+-])(\d{1,4})(?=[,}\s])", text)}

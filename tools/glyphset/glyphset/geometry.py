@@ -183,3 +183,47 @@ def filled_cells(contours, cell, steps=12):
                 first, last = math.ceil(x / cell - 0.5), math.floor(x_next / cell - 0.5)
                 cells.update((col, row) for col in range(first, last + 1))
     return cells
+
+
+def nearest_on_outline(contours, point):
+    """(distance, point) of the outline's point nearest `point`."""
+    best = None
+    for start, segs in contours:
+        for (x0, y0), (x1, y1) in polygon_edges(start, segs, 16):
+            dx, dy = x1 - x0, y1 - y0
+            t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((point[0] - x0) * dx + (point[1] - y0) * dy) /
+                                                       (dx * dx + dy * dy)))
+            q = (x0 + t * dx, y0 + t * dy)
+            d = math.hypot(q[0] - point[0], q[1] - point[1])
+            if best is None or d < best[0]:
+                best = (d, q)
+    return best
+
+
+def winding(contours, point):
+    """The outline's winding number around `point` (non-zero: inked)."""
+    total = 0
+    for start, segs in contours:
+        for (x0, y0), (x1, y1) in polygon_edges(start, segs, 16):
+            if (y0 <= point[1] < y1) or (y1 <= point[1] < y0):
+                if x0 + (x1 - x0) * (point[1] - y0) / (y1 - y0) > point[0]:
+                    total += 1 if y1 > y0 else -1
+    return total
+
+
+def signed_area(contour):
+    start, segs = contour
+    points = [start] + [s[-1] for s in segs]
+    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(points, points[1:] + points[:1]))
+
+
+def same_turn(stroke, contours):
+    """The stroke turned the way the letter's outer contour turns, so that
+    the non-zero fill keeps ink where they overlap."""
+    outer = max(contours, key=lambda c: abs(signed_area(c)))
+    if (signed_area(outer) > 0) == (signed_area(stroke) > 0):
+        return stroke
+    start, segs = stroke
+    points = [start] + [s[-1] for s in segs]
+    points.reverse()
+    return (points[0], [('L', p) for p in points[1:]])

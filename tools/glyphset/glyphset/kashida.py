@@ -19,13 +19,12 @@ letter finds the letter's box centre there as before. The box therefore
 reaches as far right of the letter as the stroke reaches left of it.
 """
 
-import math
 import os
 import re
 
 from . import choice
 from .drawings import KASHIDA_TIP, Drawing, is_letter, stroke_at
-from .geometry import bounds, map_points, polygon_edges, tapered_stroke
+from .geometry import bounds, map_points, same_turn, tapered_stroke
 from .stems import Stem
 
 TOGGLE_TABLES = os.path.join("engine", "JoiningToggleTables.cpp")
@@ -109,24 +108,6 @@ def join_stroke(contours, out, length):
     return same_turn(stroke, contours), tip
 
 
-def signed_area(contour):
-    start, segs = contour
-    points = [start] + [s[-1] for s in segs]
-    return sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(points, points[1:] + points[:1]))
-
-
-def same_turn(stroke, contours):
-    """The stroke turned the way the letter's outer contour turns, so that
-    the non-zero fill keeps ink where they overlap."""
-    outer = max(contours, key=lambda c: abs(signed_area(c)))
-    if (signed_area(outer) > 0) == (signed_area(stroke) > 0):
-        return stroke
-    start, segs = stroke
-    points = [start] + [s[-1] for s in segs]
-    points.reverse()
-    return (points[0], [('L', p) for p in points[1:]])
-
-
 def made(plain, kind, length):
     """The kashida form of a placed plain form: its drawing, the stroke of
     `length`, and a box grown equally on opposite sides around the plain box
@@ -177,53 +158,16 @@ def reach(placed, kind):
     return bounds(placed.contours)[2] + placed.row[2]
 
 
-def nearest_on_outline(contours, point):
-    best = None
-    for start, segs in contours:
-        for (x0, y0), (x1, y1) in polygon_edges(start, segs, 16):
-            dx, dy = x1 - x0, y1 - y0
-            t = 0.0 if dx == dy == 0 else max(0.0, min(1.0, ((point[0] - x0) * dx + (point[1] - y0) * dy) /
-                                                       (dx * dx + dy * dy)))
-            q = (x0 + t * dx, y0 + t * dy)
-            d = math.hypot(q[0] - point[0], q[1] - point[1])
-            if best is None or d < best[0]:
-                best = (d, q)
-    return best
-
-
-def reach_given_join(placed):
-    """A letter after a kashida whose row is given: its drawing was fitted to
-    the box and may end short of the given join, where the kashida's tip
-    arrives; a stroke as thick as that tip then bridges the gap. The bridge
-    leaves the join level, as the tip arrives, so its ink ends on the join's
-    x: a given join stands a few units inside the box, and a bridge leaving
-    it aslant would put the corner of its end outside."""
-    join = (placed.row[4], placed.row[5])
-    distance, end = nearest_on_outline(placed.contours, join)
-    if distance <= 1.0:
-        return
-    # Into the ink a little, so the two overlap.
-    into = ((end[0] - join[0]) / distance * 8, (end[1] - join[1]) / distance * 8)
-    far = (end[0] + into[0], end[1] + into[1])
-    level = (join[0] - distance * 2, join[1])
-    bridge = tapered_stroke(join, level, far, far, lambda t: KASHIDA_TIP, steps=8)
-    placed.contours = placed.contours + [same_turn(bridge, placed.contours)]
-
-
 def make_forms(root, placed, row_stems, given, kind_of, normalized):
     """Replaces every kashida form in placed (id -> Placed) by its drawing
-    made from its plain form, and bridges a given letter after a kashida to
-    its given join. Forms with a given row keep it. Returns id -> what the
-    drawing was made from, and the ids of the bridged letters."""
+    made from its plain form. Forms with a given row keep it. Returns id ->
+    what the drawing was made from."""
     rows = read_plain_forms(root)
     sources = read_sources(root)
-    defaults = choice.read_default_glyphs(root)
+    defaults = choice.read_default_glyphs(choice.read_tables(root))
     ids_of_stems = {s: i for i, s in row_stems.items()}
-    made_from, bridged = {}, []
+    made_from = {}
     for i, stem in sorted(row_stems.items()):
-        if i in given and is_letter(stem) and Stem(stem).after == "ksh":
-            reach_given_join(placed[i])
-            bridged.append(i)
         if not is_form(stem):
             continue
         plain_id = plain_form_of(i, stem, ids_of_stems, rows)
@@ -244,4 +188,4 @@ def make_forms(root, placed, row_stems, given, kind_of, normalized):
         placed[i].text = None
         placed[i] = normalized(placed[i], kind)
         made_from[i] = f"{row_stems[plain_id]} with a kashida of {length:.0f}"
-    return made_from, bridged
+    return made_from

@@ -26,7 +26,6 @@ from .geometry import bounds, filled_cells, map_points
 
 MARK_TABLES = os.path.join("engine", "MarkTables.inc")
 TABLE_OF_POSITION = {"s": "kInitialMarks", "m": "kMedialMarks", "e": "kFinalMarks", "a": "kFinalMarks"}
-OPERANDS = ("W", "H", "MW", "MH")
 # Pull of the box edges towards the drawing's own box, against the marks'
 # squared error: small, so it only settles what the marks leave open. The left
 # edge of a final or isolated form ends its word, where the next word's boxes

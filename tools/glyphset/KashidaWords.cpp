@@ -77,7 +77,7 @@ bool IsKashidaForm(int glyph)
     return false;
 }
 
-const Letters& LetterOf(const KashidaView& view, int wordIndex, int letterIndex)
+const Letters& LetterOf(const FixedSizeView& view, int wordIndex, int letterIndex)
 {
     return *view.m_words[wordIndex]->m_letters[letterIndex];
 }
@@ -85,7 +85,7 @@ const Letters& LetterOf(const KashidaView& view, int wordIndex, int letterIndex)
 // Whether the case composes as one word and its join is made.
 bool Joins(const KashidaWord& word)
 {
-    KashidaView view(kSearchSize);
+    FixedSizeView view(kSearchSize);
     const int w = ComposeKashidaText(view, word.text, kSearchPoint);
     if (view.m_words.GetSize() != 1 || !PrepareKashidaJoin(view, w, word))
         return false;
@@ -106,7 +106,7 @@ void FindFirstWords(const std::vector<Candidate>& candidates, std::set<const Joi
                 return;
             if (previousJoined && c.index == 0)
                 continue;
-            KashidaView view(kSearchSize);
+            FixedSizeView view(kSearchSize);
             const int w = ComposeKashidaText(view, c.text, kSearchPoint);
             if (view.m_words.GetSize() != 1 || view.m_words[w]->m_letters.GetSize() != static_cast<int>(c.text.size()))
                 break;
@@ -136,7 +136,7 @@ void FindFirstWords(const std::vector<Candidate>& candidates, std::set<const Joi
 // while the letter keeps a kashida form.
 void AddVariants(const KashidaWord& first, std::vector<KashidaWord>& cases)
 {
-    KashidaView view(kSearchSize);
+    FixedSizeView view(kSearchSize);
     const int w = ComposeKashidaText(view, first.text, kSearchPoint);
     PrepareKashidaJoin(view, w, first);
     view.ToggleJoiningWithNext(w, first.letterIndex);
@@ -187,17 +187,7 @@ std::vector<std::u16string> SiblingTexts(const KashidaWord& word)
     return texts;
 }
 
-KashidaView::KashidaView(float size) : m_size(size)
-{
-    m_initialized = 1;
-}
-
-void KashidaView::UpdateGlyphScale()
-{
-    m_currentSize = m_size;
-}
-
-int ComposeKashidaText(KashidaView& view, const std::u16string& text, DocumentPoint at)
+int ComposeKashidaText(FixedSizeView& view, const std::u16string& text, DocumentPoint at)
 {
     const int first = view.m_words.GetSize();
     view.m_contextPoint = at;
@@ -205,7 +195,7 @@ int ComposeKashidaText(KashidaView& view, const std::u16string& text, DocumentPo
     return first;
 }
 
-bool PrepareKashidaJoin(KashidaView& view, int wordIndex, const KashidaWord& word)
+bool PrepareKashidaJoin(FixedSizeView& view, int wordIndex, const KashidaWord& word)
 {
     if (word.previousJoined)
         view.ToggleJoiningWithNext(wordIndex, word.letterIndex - 1);
@@ -214,7 +204,7 @@ bool PrepareKashidaJoin(KashidaView& view, int wordIndex, const KashidaWord& wor
     return LetterOf(view, wordIndex, word.letterIndex).m_glyph == word.plainGlyph;
 }
 
-bool MakeKashidaJoin(KashidaView& view, int wordIndex, const KashidaWord& word)
+bool MakeKashidaJoin(FixedSizeView& view, int wordIndex, const KashidaWord& word)
 {
     view.ToggleJoiningWithNext(wordIndex, word.letterIndex);
     for (int k = 0; k < word.variantSteps; ++k)

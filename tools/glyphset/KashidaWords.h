@@ -7,7 +7,7 @@
 // through its variants, and then its own join made. Then one case per variant
 // of the kashida form that the variant cycling reaches from there. The words
 // come from the engine's own operations, so they follow its tables.
-#include "engine/EngineView.h"
+#include "engine/FixedSizeView.h"
 
 #include <string>
 #include <vector>
@@ -29,31 +29,17 @@ const std::vector<KashidaWord>& KashidaWords();
 // letter's group: the same glyphs, other dots and marks.
 std::vector<std::u16string> SiblingTexts(const KashidaWord& word);
 
-// A view with no window that composes at a fixed letter size.
-class KashidaView : public CEngineView {
-public:
-    explicit KashidaView(float size);
-
-protected:
-    void UpdateGlyphScale() override;
-    void InvalidateView() override {}
-    void MarkDocumentModified() override {}
-
-private:
-    float m_size;
-};
-
 // Composes text at `at` (the pen's start at the word's right end, on the
 // baseline) into view as new words and returns the index of the first.
-int ComposeKashidaText(KashidaView& view, const std::u16string& text, DocumentPoint at);
+int ComposeKashidaText(FixedSizeView& view, const std::u16string& text, DocumentPoint at);
 
 // Brings a word composed from the case's text to the moment before its
 // letter's join is made: the letter before it joined, the letter stepped
 // through its variants. False when the letter does not then have the case's
 // plain glyph.
-bool PrepareKashidaJoin(KashidaView& view, int wordIndex, const KashidaWord& word);
+bool PrepareKashidaJoin(FixedSizeView& view, int wordIndex, const KashidaWord& word);
 
 // Makes the letter's join, as a Ctrl+right-click in Change-Letters mode does,
 // and steps it to the case's variant, as right-clicks do. False when the
 // letter does not end on the case's glyph.
-bool MakeKashidaJoin(KashidaView& view, int wordIndex, const KashidaWord& word);
+bool MakeKashidaJoin(FixedSizeView& view, int wordIndex, const KashidaWord& word);

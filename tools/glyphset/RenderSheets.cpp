@@ -206,7 +206,7 @@ void KashidaSheets(const QString& folder)
             const QPointF corner((cell % kColumns) * kCellWidth, (cell / kColumns) * (kCellHeight + kLabel));
             // Both at the middle of a default page: a mark follows its letter
             // by the ratio of its box centre's distance from the page origin.
-            KashidaView view(kSize);
+            FixedSizeView view(kSize);
             const int plain = ComposeKashidaText(view, word.text, kPageMiddle);
             const int joined = ComposeKashidaText(view, word.text, kPageMiddle);
             const bool reached = PrepareKashidaJoin(view, plain, word) && PrepareKashidaJoin(view, joined, word) &&

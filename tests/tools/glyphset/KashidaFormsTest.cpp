@@ -246,7 +246,7 @@ bool MarkStandsApart(const KashidaWord& w)
 void CheckKashidaWord(const KashidaWord& w, const std::u16string& text)
 {
     SCOPED_TRACE(Name(w, text));
-    KashidaView view(kSize);
+    FixedSizeView view(kSize);
     const int plainIndex = ComposeKashidaText(view, text, kPageMiddle);
     const int joinedIndex = ComposeKashidaText(view, text, kPageMiddle);
     ASSERT_TRUE(PrepareKashidaJoin(view, plainIndex, w) && PrepareKashidaJoin(view, joinedIndex, w));

@@ -347,6 +347,24 @@ void EmfPlaybackDevice::PolylineTo(std::span<const QPointF> points)
 {
     if (points.empty())
         return;
+    ContinueFigure(points.size(), [&](QPainterPath& target) {
+        for (const QPointF& point : points)
+            target.lineTo(ToDevice(point));
+    });
+}
+
+void EmfPlaybackDevice::PolyBezierTo(std::span<const QPointF> points)
+{
+    if (points.empty() || points.size() % 3 != 0)
+        return; // GDI refuses a curve with a partial segment
+    ContinueFigure(points.size(), [&](QPainterPath& target) {
+        for (std::size_t i = 0; i < points.size(); i += 3)
+            target.cubicTo(ToDevice(points[i]), ToDevice(points[i + 1]), ToDevice(points[i + 2]));
+    });
+}
+
+void EmfPlaybackDevice::ContinueFigure(std::size_t elements, const std::function<void(QPainterPath&)>& addSegments)
+{
     QPainterPath local;
     QPainterPath& target = m_inPathBracket ? m_path : local;
     if (m_inPathBracket)
@@ -354,27 +372,8 @@ void EmfPlaybackDevice::PolylineTo(std::span<const QPointF> points)
     else
         local.moveTo(m_state.position);
     // In a path bracket, with room for the figure's closing line.
-    ReserveElements(target, points.size() + (m_inPathBracket ? 1 : 0));
-    for (const QPointF& point : points)
-        target.lineTo(ToDevice(point));
-    m_state.position = target.currentPosition();
-    if (!m_inPathBracket)
-        Paint(local, false, true);
-}
-
-void EmfPlaybackDevice::PolyBezierTo(std::span<const QPointF> points)
-{
-    if (points.empty() || points.size() % 3 != 0)
-        return; // GDI refuses a curve with a partial segment
-    QPainterPath local;
-    QPainterPath& target = m_inPathBracket ? m_path : local;
-    if (m_inPathBracket)
-        StartFigureIfNeeded();
-    else
-        local.moveTo(m_state.position);
-    ReserveElements(target, points.size() + (m_inPathBracket ? 1 : 0));
-    for (std::size_t i = 0; i < points.size(); i += 3)
-        target.cubicTo(ToDevice(points[i]), ToDevice(points[i + 1]), ToDevice(points[i + 2]));
+    ReserveElements(target, elements + (m_inPathBracket ? 1 : 0));
+    addSegments(target);
     m_state.position = target.currentPosition();
     if (!m_inPathBracket)
         Paint(local, false, true);

@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
 #include <variant>
@@ -95,6 +96,10 @@ private:
     QPainterPath Figures(std::span<const QPointF> points, std::span<const std::uint32_t> counts,
                          bool closed) const;
     void StartFigureIfNeeded();
+    // Segments from the current position: into the open path bracket, or
+    // else drawn at once as a figure of their own; `elements` is how many
+    // path elements addSegments adds.
+    void ContinueFigure(std::size_t elements, const std::function<void(QPainterPath&)>& addSegments);
     // Adds to the open path, or paints path at once outside a bracket.
     void Emit(const QPainterPath& figures, bool fill, bool stroke);
     void Paint(QPainterPath path, bool fill, bool stroke);

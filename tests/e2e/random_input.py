@@ -13,6 +13,7 @@ Every event goes to events.log in the output folder (--out), with the
 editor's output, the saved document and screenshots. A run repeats with the
 same --seed and --events, up to the editor's timing (a dialog that opens
 late, or not). Needs: Xvfb, xclip, python3-xlib, python3-numpy.
+clipboard_test.py tests how it puts text on the clipboard.
 """
 
 import argparse
@@ -70,9 +71,9 @@ DIALOG_SHORTCUTS = ["ctrl+o"] * 3 + ["ctrl+s"] * 3 + ["ctrl+n"]
 VIEW_KEYS = ["Left", "Right", "Up", "Down", "Delete", "ctrl+d", "a", "d", "shift+Left", "ctrl+Right",
              "alt+Up", "Escape", "Return", "space", "BackSpace", "Tab"]
 
-# Known faults: --avoid NAME leaves their input out until they are fixed.
+# Input that has brought faults out: --avoid NAME leaves it out.
 HAZARDS = {
-    "dialog-paste": "Ctrl+V in the text dialog (Qt 6.4 reads a clipboard without text as no data, and crashes)",
+    "dialog-paste": "Ctrl+V in the text dialog, also of a clipboard without text or whose owner ends",
     "select-all-paste": "Select All / Copy / Paste runs (each doubles the document)",
 }
 MAX_DOUBLINGS = 10
@@ -126,7 +127,8 @@ class Display:
         # A window may close between finding it and giving it the focus.
         self.x.set_error_handler(lambda error, request: None)
         self.root = self.x.screen().root
-        self.atoms = {name: self.x.intern_atom(name) for name in ("_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING")}
+        self.atoms = {name: self.x.intern_atom(name) for name in ("_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING",
+                                                                 "CLIPBOARD")}
 
     def map_letters(self, text):
         """Gives each letter of the text a key of its own, so that it is typed
@@ -151,22 +153,19 @@ class Display:
             self.xvfb.terminate()
             self.xvfb.wait()
 
-    def set_clipboard(self, text):
-        """Text on the clipboard, or None for a clipboard nobody owns."""
+    def set_clipboard(self, text, tries=5):
+        """Text on the clipboard, or None for a clipboard nobody owns; gives
+        the number of xclips it took."""
         # The new owner takes the clipboard before the old one ends: a paste
         # in between would find no owner.
         old, self.clip = self.clip, None
-        clip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], env=self.env, stdin=subprocess.PIPE,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        clip.stdin.write((text or "").encode())
-        clip.stdin.close()
-        for _ in range(100):
-            shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env, capture_output=True)
-            if shown.returncode == 0 and shown.stdout == (text or "").encode():
+        data = (text or "").encode()
+        for attempt in range(1, tries + 1):
+            clip = self.take_clipboard(data)
+            if clip:
                 break
-            time.sleep(0.02)
         else:
-            raise Failure("xclip did not take the clipboard")
+            raise Failure(f"xclip did not take the clipboard in {tries} tries")
         if old:
             old.terminate()
             old.wait()
@@ -176,6 +175,33 @@ class Display:
             clip.wait()
         else:
             self.clip = clip
+        return attempt
+
+    def take_clipboard(self, data, wait=3.0):
+        """An xclip that owns the clipboard and gives back data, or None when
+        it ended or did not take the clipboard within wait seconds (a copy
+        the editor makes late takes the clipboard back; a busy editor keeps
+        a read of its clipboard waiting)."""
+        before = self.x.get_selection_owner(self.atoms["CLIPBOARD"])
+        clip = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], env=self.env, stdin=subprocess.PIPE,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        clip.stdin.write(data)
+        clip.stdin.close()
+        deadline = time.time() + wait
+        while time.time() < deadline and clip.poll() is None:
+            # Until xclip owns it, the old owner may show the same text.
+            if self.x.get_selection_owner(self.atoms["CLIPBOARD"]) != before:
+                try:
+                    shown = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                           capture_output=True, timeout=1.0)
+                    if shown.returncode == 0 and shown.stdout == data and clip.poll() is None:
+                        return clip
+                except subprocess.TimeoutExpired:
+                    pass
+            time.sleep(0.02)
+        clip.terminate()
+        clip.wait()
+        return None
 
     # Input ---------------------------------------------------------------
 
@@ -345,11 +371,12 @@ class Editor:
     def alive(self):
         return self.proc is not None and self.proc.poll() is None
 
-    def rss_mb(self):
+    def rss_mb(self, field="VmRSS"):
+        """The memory the editor holds, or with VmHWM the most it has held."""
         try:
             with open(f"/proc/{self.pid}/status") as status:
                 for line in status:
-                    if line.startswith("VmRSS:"):
+                    if line.startswith(field + ":"):
                         return int(line.split()[1]) // 1024
         except OSError:
             pass
@@ -678,9 +705,10 @@ class Monkey:
             self.d.key(*keys)
         elif step in ("paste", "paste-run") and "dialog-paste" not in self.args.avoid:
             text = self.clipboard_choice()
-            self.d.set_clipboard(text)
+            xclips = self.d.set_clipboard(text)
             keys = ["ctrl+v"] if step == "paste" else ["ctrl+v", "Left", "ctrl+v"]
-            self.note(f"  clipboard {text!r}, keys {' '.join(keys)}")
+            self.note(f"  clipboard {text!r}" + (f" (xclip {xclips} took it)" if xclips > 1 else "")
+                      + f", keys {' '.join(keys)}")
             self.d.focus(dialog)
             self.d.key(*keys, delay=0.02)
         else:
@@ -779,7 +807,8 @@ class Monkey:
             if self.count % self.args.check_every == 0:
                 self.check()
                 rate = self.count / (time.time() - started)
-                print(f"{self.count} events, alive, {self.e.rss_mb()} MB, {rate:.1f} events/s", flush=True)
+                print(f"{self.count} events, alive, {self.e.rss_mb()} MB (peak {self.e.rss_mb('VmHWM')} MB), "
+                      f"{rate:.1f} events/s", flush=True)
             time.sleep(self.args.pause)
         self.answer_dialogs(wait=0.5)
         self.check()
@@ -832,6 +861,10 @@ def save_quit_reopen(args, display, editor, monkey, saved):
     name = os.path.basename(saved)
     if name not in editor.title():
         raise Failure(f"after saving, the window title is {editor.title()!r}")
+
+    peak = f"peak memory of the editor: {editor.rss_mb('VmHWM')} MB (VmHWM)"
+    monkey.note(peak)
+    print(peak, flush=True)
 
     # File > Exit, answering No to saving the other documents.
     monkey.note("menu File > Exit")

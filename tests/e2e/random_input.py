@@ -643,7 +643,7 @@ class Monkey:
         return (int(xs.min()) + PAGE[0], int(ys.min()) + PAGE[1], int(xs.max()) + PAGE[0], int(ys.max()) + 2 + PAGE[1])
 
     def new_document(self):
-        # File > New, its first item: Ctrl+N needs a document window open.
+        # File > New, its first item, through the menu as a mouse user would.
         self.note("menu File > New")
         self.e.open_menu("alt+f")
         self.d.key("Return")

@@ -517,8 +517,9 @@ def read_row_stems(root):
     return {**dict(read_table(root)), **ROW_ONLY}
 
 
-def make_drawer(root, arabic, latin, row_stems):
-    tables = choice.read_tables(root)
+def make_drawer(tables, arabic, latin, row_stems):
+    """The drawer, told by the text of the choice tables which forms
+    composition gives by default and after which letters."""
     classes = {}
     for i, names in choice.following_classes_of_forms(tables).items():
         if i in row_stems:
@@ -541,9 +542,10 @@ def contexts_text(root, letters_path):
         arabic, latin = open_fonts(root, work)
         row_stems = read_row_stems(root)
         fixed, fixed_fields = read_fixed(root)
+        tables = choice.read_tables(root)
         lines = contexts.lines_of(contexts.read_letters(letters_path), row_stems, movable(fixed, fixed_fields),
-                                  arabic, make_drawer(root, arabic, latin, row_stems),
-                                  choice.read_following_classes(root))
+                                  arabic, make_drawer(tables, arabic, latin, row_stems),
+                                  choice.read_following_classes(tables))
     return contexts.text_of(lines, CONTEXTS_COMMAND)
 
 
@@ -597,7 +599,8 @@ def make(root):
         row_stems = read_row_stems(root)
         stems = {i: s for i, s in row_stems.items() if i not in ROW_ONLY}
         fixed, fixed_fields = read_fixed(root)
-        drawer = make_drawer(root, arabic, latin, row_stems)
+        tables = choice.read_tables(root)
+        drawer = make_drawer(tables, arabic, latin, row_stems)
         chosen = contexts.read(root)
         drawer.shape_letters(row_stems.values(), contexts.stem_contexts(chosen, row_stems, movable(fixed, fixed_fields)))
         drawings = {i: drawer.drawing(s) for i, s in row_stems.items()}
@@ -624,7 +627,7 @@ def make(root):
             fix_entry_dy(placed[i], text, is_double)
         match_dot_size(drawings, placed, row_stems, set(fixed))
         place_marks(root, arabic, drawer, placed, row_stems, set(fixed) | set(fixed_fields))
-        kashida_sources = kashida.make_forms(root, placed, row_stems, fixed, kind_of, normalized)
+        kashida_sources = kashida.make_forms(root, tables, placed, row_stems, fixed, kind_of, normalized)
         # A given kashida form reaches its given tip and corner exactly.
         report += [(i, row_stems[i], 0.0, 0.0) for i in fixed if kashida.is_form(row_stems[i])]
 

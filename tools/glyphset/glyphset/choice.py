@@ -27,10 +27,10 @@ def read_default_glyphs(text):
     return {int(n) for n in re.findall(r"(?<![\w+-])(\d{1,4})(?=[,}\s])", text)}
 
 
-def read_following_classes(root):
+def read_following_classes(text):
     """(class of a letter as a word's last letter, class as an inner letter):
-    two dicts from the letter to the name of its class."""
-    text = read_tables(root)
+    two dicts from the letter to the name of its class, from the text of the
+    choice tables."""
     text = re.sub(r"//.*", "", text[:text.index(FIRST_TABLE)])
     last, inner = {}, {}
     for name, last_codes, inner_codes in re.findall(

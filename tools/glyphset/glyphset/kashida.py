@@ -158,13 +158,13 @@ def reach(placed, kind):
     return bounds(placed.contours)[2] + placed.row[2]
 
 
-def make_forms(root, placed, row_stems, given, kind_of, normalized):
+def make_forms(root, tables, placed, row_stems, given, kind_of, normalized):
     """Replaces every kashida form in placed (id -> Placed) by its drawing
-    made from its plain form. Forms with a given row keep it. Returns id ->
-    what the drawing was made from."""
+    made from its plain form; tables is the text of the choice tables. Forms
+    with a given row keep it. Returns id -> what the drawing was made from."""
     rows = read_plain_forms(root)
     sources = read_sources(root)
-    defaults = choice.read_default_glyphs(choice.read_tables(root))
+    defaults = choice.read_default_glyphs(tables)
     ids_of_stems = {s: i for i, s in row_stems.items()}
     made_from = {}
     for i, stem in sorted(row_stems.items()):

@@ -35,7 +35,7 @@ class KeepsStem(unittest.TestCase):
     ]
 
     def test_letter_position_and_following_class(self):
-        last, inner = choice.read_following_classes(ROOT)
+        last, inner = choice.read_following_classes(choice.read_tables(ROOT))
         for stem, text, index, kept in self.CASES:
             with self.subTest(stem=stem, text=text):
                 parsed = Stem(stem)

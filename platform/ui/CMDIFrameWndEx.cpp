@@ -99,11 +99,10 @@ bool CMDIFrameWndEx::OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI)
 
 CMDIChildWndEx* CMDIFrameWndEx::MDIGetActive() const
 {
-    // The MDI area has no active window while another application has the
-    // focus, and may lose it when the frame is first activated: the last
-    // window it activated stands in then. A frame being destroyed is no
-    // longer a CMDIChildWndEx, so the cast gives none and nothing routes
-    // into it.
+    // The MDI area may have no active window while another application has
+    // the focus: the last window it activated stands in then. A frame being
+    // destroyed is no longer a CMDIChildWndEx, so the cast gives none and
+    // nothing routes into it.
     QMdiSubWindow* window = m_mdiArea->activeSubWindow();
     if (!window && m_lastActive && m_mdiArea->subWindowList().contains(m_lastActive))
         window = m_lastActive;
@@ -139,6 +138,12 @@ void CMDIFrameWndEx::ShowMaximized()
 
 void CMDIFrameWndEx::AddChildFrame(CMDIChildWndEx* frame)
 {
+    // Added hidden, to be shown and activated by InitialUpdateFrame. The tab
+    // bar makes the first tab of an empty area current while the area is
+    // still adding the window, before the area listens to it: a shown window
+    // would activate itself unseen, the area would never count it as active,
+    // and every later activation of it would only repaint its frame.
+    frame->hide();
     m_mdiArea->addSubWindow(frame);
 }
 
@@ -166,10 +171,6 @@ void CMDIFrameWndEx::OnIdleUpdateCmdUI()
     if (m_inIdleUpdate)
         return;
     const QScopedValueRollback guard(m_inIdleUpdate, true);
-    // Give the window back its active document window once it is active.
-    if (isActiveWindow() && !m_mdiArea->activeSubWindow())
-        if (CMDIChildWndEx* active = MDIGetActive())
-            m_mdiArea->setActiveSubWindow(active);
     OnActiveFrameChanged();
     std::erase_if(m_commandActions, [](const QPointer<QAction>& action) { return action.isNull(); });
     std::set<unsigned> failing;

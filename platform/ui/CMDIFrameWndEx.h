@@ -51,7 +51,8 @@ public:
     // Shows the window maximized and active, whatever state the process
     // started in.
     void ShowMaximized();
-    // Adds a new document frame as a tab.
+    // Adds a new document frame as a tab, hidden until its InitialUpdateFrame
+    // shows and activates it.
     void AddChildFrame(CMDIChildWndEx* frame);
     // Document frames as tabs with the given tab settings, or, when not
     // enabled, as plain windows in the area.
@@ -61,9 +62,11 @@ public:
     // follows the command's update handler at idle time.
     QAction* CreateCommandAction(unsigned id, const QString& text);
     // Brings every command button, the title and the menu in line with the
-    // update handlers; runs whenever the event loop goes idle. What update
-    // handlers throw is reported in one message box after the refresh; a
-    // call while that box is open does nothing.
+    // update handlers; runs whenever the event loop is about to sleep. A pass
+    // that finds them as they were touches no widget and posts nothing, or
+    // the loop would wake at once and never sleep. What update handlers
+    // throw is reported in one message box after the refresh; a call while
+    // that box is open does nothing.
     void OnIdleUpdateCmdUI();
 
 protected:

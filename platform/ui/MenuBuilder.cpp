@@ -61,12 +61,18 @@ unsigned AfxCommandId(const QAction* action)
 void AfxUpdateAction(QAction* action, CCmdTarget& route, QString* failure)
 {
     const CCmdUI state = QueryCommandState(route, AfxCommandId(action), failure);
-    action->setEnabled(state.IsEnabled());
+    // Touched only when it differs: this runs at every idle pass, and a pass
+    // that changes a widget wakes the event loop again.
+    if (action->isEnabled() != state.IsEnabled())
+        action->setEnabled(state.IsEnabled());
     // Only a checked item shows a mark; an unchecked one looks plain, as a
     // menu item or button that was never checked.
     if (state.IsCheckSet()) {
-        action->setCheckable(state.GetCheck() != 0);
-        action->setChecked(state.GetCheck() != 0);
+        const bool checked = state.GetCheck() != 0;
+        if (action->isCheckable() != checked)
+            action->setCheckable(checked);
+        if (action->isChecked() != checked)
+            action->setChecked(checked);
     }
 }
 

@@ -2,6 +2,7 @@
 // text dialog driven as a person would drive it, the settings it leaves, the
 // shape-change press, the mode commands through the frame's routing and the
 // keyboard's context menu.
+#include "TextDialogInput.h"
 #include "ViewFixture.h"
 
 #include "frame/MainFrame.h"
@@ -19,7 +20,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -35,24 +35,6 @@ namespace {
 
 const QString kLastTextSection = QStringLiteral("last_typebox_value");
 const QString kLastTextEntry = QStringLiteral("typebox_value");
-
-QPlainTextEdit& EditBox(QDialog& window)
-{
-    return *window.findChild<QPlainTextEdit*>(QStringLiteral("edit"));
-}
-
-// Text as an input method commits it: how a Persian keyboard layout types.
-void Commit(QDialog& window, const QString& text)
-{
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(&EditBox(window), &commit);
-}
-
-void ClickOk(QDialog& window)
-{
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-}
 
 // What one text dialog looked like when it opened.
 struct SeenDialog {

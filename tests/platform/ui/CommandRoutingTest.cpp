@@ -211,3 +211,65 @@ TEST_F(UiTest, ButtonsFollowTheirUpdateHandlersWheneverTheEventLoopIdles)
     runEventLoopBriefly();
     EXPECT_TRUE(action->isEnabled());
 }
+
+// An idle pass runs whenever the event loop is about to sleep: one that finds
+// every state as it was must leave nothing behind, no posted event and no
+// changed action, or the loop would wake at once and never sleep. So for a
+// document opened before the main window shows, as at start-up, and after;
+// a real change is still followed.
+TEST_F(UiTest, AnIdlePassThatChangesNothingPostsNothing)
+{
+    bool enabled = true;
+    bool checked = true;
+    m_app->Map().OnCommand(kRouted, Record("application"));
+    m_app->Map().OnUpdateCommand(kRouted, [&](CCmdUI* ui) {
+        ui->Enable(enabled);
+        ui->SetCheck(checked ? 1 : 0);
+    });
+    QAction* action = m_mainFrame->CreateCommandAction(kRouted, "Routed");
+    int changes = 0;
+    QObject::connect(action, &QAction::changed, action, [&] { ++changes; });
+    // The events a pass sends or leaves posted.
+    struct EventCounter : QObject {
+        int events = 0;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            ++events;
+            return false;
+        }
+    };
+    const auto eventsOfAPass = [this] {
+        QCoreApplication::sendPostedEvents();
+        EventCounter counter;
+        qApp->installEventFilter(&counter);
+        m_mainFrame->OnIdleUpdateCmdUI();
+        QCoreApplication::sendPostedEvents();
+        qApp->removeEventFilter(&counter);
+        return counter.events;
+    };
+    for (const bool hiddenWhileOpening : {true, false}) {
+        m_app->CloseAllDocuments();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (hiddenWhileOpening)
+            m_mainFrame->hide();
+        ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+        m_mainFrame->show();
+        m_mainFrame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_mainFrame));
+        QTest::qWait(500); // the tab bar's animations end
+        enabled = checked = true;
+        m_mainFrame->OnIdleUpdateCmdUI();
+        changes = 0;
+        EXPECT_EQ(eventsOfAPass(), 0) << hiddenWhileOpening;
+        EXPECT_EQ(changes, 0) << hiddenWhileOpening;
+
+        enabled = checked = false;
+        m_mainFrame->OnIdleUpdateCmdUI();
+        EXPECT_FALSE(action->isEnabled());
+        EXPECT_FALSE(action->isChecked());
+        EXPECT_GT(changes, 0);
+        changes = 0;
+        EXPECT_EQ(eventsOfAPass(), 0) << hiddenWhileOpening;
+        EXPECT_EQ(changes, 0) << hiddenWhileOpening;
+    }
+}

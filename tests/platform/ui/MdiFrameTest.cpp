@@ -5,8 +5,10 @@
 #include "platform/ui/StringConvert.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -39,6 +41,47 @@ TEST_F(UiTest, MenuAndTitleFollowTheActiveDocumentWindow)
     EXPECT_EQ(m_mainFrame->GetActiveFrame()->GetActiveDocument(), first);
     EXPECT_EQ(m_mainFrame->windowTitle(), "Test Program - TestDoc1");
     EXPECT_EQ(m_mainFrame->GetMdiArea()->viewMode(), QMdiArea::TabbedView);
+}
+
+// The area itself counts an opened document window as its active one, and
+// says so, whether the main window shows before or after the window opens:
+// the first window of an empty area, a later one, and the first again once
+// all were closed. A window the area does not count would be activated anew
+// at every idle pass.
+TEST_F(UiTest, AnOpenedDocumentWindowIsTheAreasActiveWindow)
+{
+    QMdiArea* area = m_mainFrame->GetMdiArea();
+    QList<QMdiSubWindow*> reported;
+    const QObject listener; // gone before the area is, which reports while it is destroyed
+    QObject::connect(area, &QMdiArea::subWindowActivated, &listener, [&](QMdiSubWindow* window) { reported << window; });
+    struct Case {
+        const char* what;
+        bool closeAllFirst;
+        bool hiddenWhileOpening;
+    };
+    const Case cases[] = {
+        {"first window, main window hidden while it opens", false, true},
+        {"second window", false, false},
+        {"first window after all were closed", true, false},
+    };
+    for (const Case& c : cases) {
+        if (c.closeAllFirst) {
+            m_app->CloseAllDocuments();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (c.hiddenWhileOpening)
+            m_mainFrame->hide();
+        reported.clear();
+        CDocument* document = m_app->OpenDocumentFile(QString());
+        ASSERT_NE(document, nullptr) << c.what;
+        m_mainFrame->show();
+        m_mainFrame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_mainFrame)) << c.what;
+        QMdiSubWindow* opened = m_app->GetDocTemplate()->GetFrame(document);
+        EXPECT_EQ(area->activeSubWindow(), opened) << c.what;
+        EXPECT_TRUE(reported.contains(opened)) << c.what;
+        EXPECT_EQ(m_mainFrame->MDIGetActive(), opened) << c.what;
+    }
 }
 
 TEST_F(UiTest, FileCloseAsksAModifiedDocumentAndCancelKeepsItOpen)

@@ -120,14 +120,20 @@ void CMyView::SizePageAtFirstPaints(CMainFrame* frame)
     if (m_firstPaintCountdown <= 0)
         return;
     --m_firstPaintCountdown;
+    // Setting a size repaints the page: a paint that finds the page at that
+    // size already, unzoomed, asks for no other.
+    const auto sizePage = [this](CSize size) {
+        if (GetDocumentExtent() != size || GetZoomedSize() != size)
+            SetDocumentExtent(size);
+    };
     if (frame && frame->m_firstLaunchWidth > 500 && frame->m_firstLaunchHeight > 500) {
-        SetDocumentExtent({frame->m_firstLaunchWidth, frame->m_firstLaunchHeight});
+        sizePage({frame->m_firstLaunchWidth, frame->m_firstLaunchHeight});
         return;
     }
     const CRect client = GetClientRect();
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    SetDocumentExtent({width, height});
+    sizePage({width, height});
     if (m_firstPaintCountdown != 1 || !frame)
         return;
     if (CWinAppEx* app = AfxGetApp()) {

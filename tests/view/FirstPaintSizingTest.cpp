@@ -1,6 +1,7 @@
 // The first paints of a view settle its page: the remembered size when both
 // sides are above 500, else the client area, which the second paint
 // remembers for later documents and launches.
+#include "EventLoopActivity.h"
 #include "ViewFixture.h"
 
 #include "frame/MainFrame.h"
@@ -88,4 +89,18 @@ TEST_F(FirstPaintTest, NarrowAreaIsMeasuredAgain)
     Paint(relaunched);
     EXPECT_EQ(RememberedSize(), (CSize{second.Width(), second.Height()}));
     EXPECT_EQ(RememberedSize(), (CSize{1100, 650})) << "the page fits: no scroll bars at the second paint";
+}
+
+// A paint that finds the page already at the size it would give asks for no
+// other: with a remembered size the first paint takes it and asks for one
+// repaint, and that one settles the page.
+TEST_F(FirstPaintTest, APaintThatFindsThePageSettledAsksForNoOther)
+{
+    ASSERT_TRUE(Start());
+    Frame().m_firstLaunchWidth = 1650;
+    Frame().m_firstLaunchHeight = 950;
+    CMyView& view = FreshView({900, 600});
+    const EventLoopActivity activity = RestUntilQuiet();
+    EXPECT_EQ(view.GetDocumentExtent(), (CSize{1650, 950}));
+    EXPECT_EQ(activity.paints.at(QStringLiteral("QWidget/qt_scrollarea_viewport")), 2) << activity.Describe();
 }

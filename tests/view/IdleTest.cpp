@@ -2,96 +2,17 @@
 // sleeps. Idle time paints nothing and does not wake the loop again, after
 // any kind of work, while the toolbar buttons still follow every change.
 #include "EditingFixture.h"
+#include "EventLoopActivity.h"
 #include "TextDialogInput.h"
 
 #include "platform/ui/MenuBuilder.h"
 #include "view/EnetrTextDlg.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QDialog>
-#include <QEventLoop>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
-
-#include <map>
-
-namespace {
-
-// What the event loop did over a stretch of time: the passes in which it
-// was about to sleep, and the paints of each kind of widget.
-struct Activity {
-    int idlePasses = 0;
-    std::map<QString, int> paints;
-
-    int Paints() const
-    {
-        int total = 0;
-        for (const auto& [widget, count] : paints)
-            total += count;
-        return total;
-    }
-    std::string Describe() const
-    {
-        std::string text = std::to_string(idlePasses) + " idle passes; paints:";
-        for (const auto& [widget, count] : paints)
-            text += " " + widget.toStdString() + " x" + std::to_string(count);
-        return text;
-    }
-};
-
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(Activity& activity) : m_activity(activity) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_activity.paints[QString::fromLatin1(watched->metaObject()->className()) + u'/' + watched->objectName()];
-        return false;
-    }
-
-private:
-    Activity& m_activity;
-};
-
-// Runs the event loop for ms milliseconds, as the program's own loop runs.
-Activity Rest(int ms)
-{
-    Activity activity;
-    PaintCounter counter(activity);
-    qApp->installEventFilter(&counter);
-    QEventLoop loop;
-    const QMetaObject::Connection idle = QObject::connect(QAbstractEventDispatcher::instance(),
-                                                          &QAbstractEventDispatcher::aboutToBlock,
-                                                          [&activity] { ++activity.idlePasses; });
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(idle);
-    qApp->removeEventFilter(&counter);
-    return activity;
-}
-
-// A loop that sleeps wakes for little more than the timer that ends the rest.
-constexpr int kHandfulOfPasses = 5;
-
-bool Quiet(const Activity& activity)
-{
-    return activity.idlePasses <= kHandfulOfPasses && activity.Paints() == 0;
-}
-
-// Lets the work just done be drawn: rests until a stretch is quiet, for at
-// most a few seconds (a slow build draws a full page slowly).
-void Settle()
-{
-    for (int i = 0; i < 40 && !Quiet(Rest(100)); ++i) {
-    }
-}
-
-} // namespace
 
 class IdleTest : public EditingTest {
 protected:
@@ -180,9 +101,9 @@ TEST_F(IdleTest, RestAfterEachKindOfWorkPaintsNothingAndSleeps)
     };
     for (const Step& step : steps) {
         step.work();
-        Settle();
-        const Activity rest = Rest(300);
-        EXPECT_TRUE(Quiet(rest)) << step.what << ": " << rest.Describe();
+        RestUntilQuiet();
+        const EventLoopActivity rest = Rest(300);
+        EXPECT_TRUE(rest.Quiet()) << step.what << ": " << rest.Describe();
         EXPECT_EQ(copy->isEnabled(), step.copyEnabled) << step.what;
     }
 }

@@ -7,9 +7,10 @@
 // gesture, and the program goes on.
 //
 // Trap: Qt is built without exceptions, so its own frames between notify and
-// the handler are left without their clean-up (a copy of the event, a
-// guarded pointer). The views catch their events themselves (CView), where
-// nothing of Qt lies in between; this is the net for the rest.
+// the handler are left without their clean-up: a slot that a button's click
+// raised leaves Qt's copy of the mouse event behind (a few hundred bytes).
+// The views catch their events themselves (CView), where nothing of Qt lies
+// in between; this is the net for the rest.
 #include <QApplication>
 
 class GuardedApplication : public QApplication {

@@ -11,7 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPushButton>
+#include <QShortcut>
 #include <QScopedValueRollback>
 #include <QTest>
 #include <QTimer>
@@ -321,14 +321,20 @@ TEST_F(InputHandlerTest, ExceptionEscapingAnInputHandlerIsReportedAndTheProgramG
 }
 
 // Code of ours that Qt runs from its event loop outside any view: a slot of
-// a signal that input raised, a queued call and a single-shot timer's call.
+// a signal that input raised (a key's shortcut), a queued call and a
+// single-shot timer's call.
 TEST_F(InputHandlerTest, ExceptionEscapingACallFromTheEventLoopIsReported)
 {
-    QPushButton button(QStringLiteral("Fails"));
-    QObject::connect(&button, &QPushButton::clicked, [] { throw CFileException("The button's slot failed."); });
-    button.show();
+    m_view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_view.get()));
+    QShortcut shortcut(QKeySequence(Qt::Key_F7), m_view.get());
+    int activations = 0;
+    QObject::connect(&shortcut, &QShortcut::activated, [&] {
+        if (++activations == 1)
+            throw CFileException("The shortcut's slot failed.");
+    });
     const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { QTest::mouseClick(&button, Qt::LeftButton); }, "The button's slot failed."},
+        {[this] { QTest::keyClick(m_view.get(), Qt::Key_F7); }, "The shortcut's slot failed."},
         {[this] {
              QMetaObject::invokeMethod(
                  m_view.get(), [] { throw CFileException("The queued call failed."); }, Qt::QueuedConnection);
@@ -344,13 +350,9 @@ TEST_F(InputHandlerTest, ExceptionEscapingACallFromTheEventLoopIsReported)
         EXPECT_EQ(Reported(), std::vector<std::string>{message}) << message;
         EXPECT_EQ(m_view->failuresTold, 1) << message;
     }
-    // The button was released: it clicks again.
-    QObject::disconnect(&button, &QPushButton::clicked, nullptr, nullptr);
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(button.isDown());
+    // The key still reaches its shortcut.
+    QTest::keyClick(m_view.get(), Qt::Key_F7);
+    EXPECT_EQ(activations, 2);
 }
 
 // A failure in the middle of a zoom band ends the band: the next press

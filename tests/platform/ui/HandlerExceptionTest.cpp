@@ -116,9 +116,9 @@ TEST_F(UiTest, UpdateHandlerFailingAtIdleTimeIsReportedOnceWhileItKeepsFailing)
     EXPECT_EQ(deepest, 1);
 }
 
-// A zoom view whose handlers, each after its own work, throw a CException
-// naming the handler while `failing` is set; it counts the failures it is
-// told of.
+// A zoom view whose handlers throw a CException naming the handler while
+// `failing` is set (the left press and the move after the zoom view's own
+// work, which draws its band); it counts the failures it is told of.
 class FailingView : public CZoomView {
 public:
     bool failing = false;
@@ -141,57 +141,24 @@ public:
         CZoomView::OnMouseMove(flags, point);
         Fail("move");
     }
-    void OnLButtonUp(unsigned flags, CPoint point) override
-    {
-        CZoomView::OnLButtonUp(flags, point);
-        Fail("left release");
-    }
-    void OnRButtonDown(unsigned flags, CPoint point) override
-    {
-        CZoomView::OnRButtonDown(flags, point);
-        Fail("right press");
-    }
-    void OnRButtonUp(unsigned flags, CPoint point) override
-    {
-        CZoomView::OnRButtonUp(flags, point);
-        Fail("right release");
-    }
-    bool OnMouseWheel(unsigned flags, short delta, CPoint screenPoint) override
-    {
-        const bool zoomed = CZoomView::OnMouseWheel(flags, delta, screenPoint);
-        Fail("wheel");
-        return zoomed;
-    }
-    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override
-    {
-        CZoomView::OnKeyDown(key, repeatCount, flags);
-        Fail("key press");
-    }
-    void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override
-    {
-        CZoomView::OnKeyUp(key, repeatCount, flags);
-        Fail("key release");
-    }
+    void OnLButtonUp(unsigned, CPoint) override { Fail("left release"); }
+    void OnRButtonDown(unsigned, CPoint) override { Fail("right press"); }
+    void OnRButtonUp(unsigned, CPoint) override { Fail("right release"); }
+    bool OnMouseWheel(unsigned, short, CPoint) override { return Fail("wheel"); }
+    void OnKeyDown(unsigned, unsigned, unsigned) override { Fail("key press"); }
+    void OnKeyUp(unsigned, unsigned, unsigned) override { Fail("key release"); }
 
 protected:
     void OnDraw(CDC*) override {}
     void OnContextMenu(CPoint) override { Fail("context menu"); }
     void mouseDoubleClickEvent(QMouseEvent*) override { Fail("double click"); }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        CZoomView::focusOutEvent(event);
-        Fail("focus");
-    }
+    void focusOutEvent(QFocusEvent*) override { Fail("focus"); }
     void resizeEvent(QResizeEvent* event) override
     {
         CZoomView::resizeEvent(event);
         Fail("resize");
     }
-    void showEvent(QShowEvent* event) override
-    {
-        CZoomView::showEvent(event);
-        Fail("show");
-    }
+    void showEvent(QShowEvent*) override { Fail("show"); }
     void timerEvent(QTimerEvent* event) override
     {
         killTimer(event->timerId());
@@ -199,10 +166,11 @@ protected:
     }
 
 private:
-    void Fail(const char* handler) const
+    bool Fail(const char* handler) const
     {
         if (failing)
             throw CFileException(std::string("The ") + handler + " handler failed.");
+        return false;
     }
 };
 

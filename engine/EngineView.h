@@ -92,6 +92,13 @@ public:
     // record of the initial update.
     void OnUndo();
     void OnRedo();
+    // After a handler failed part of the way through an edit: makes the
+    // words equal to the undo top again (the last recorded state, which the
+    // edit did not reach), each word keeping the selection flags it has now
+    // where its letters pair up with the record's, derives the view's state
+    // from them and repaints. Marks nothing modified. Returns whether a word
+    // changed; with none, or no record yet, it does nothing.
+    bool RestoreUndoTop();
     // Whether OnUndo / OnRedo would do anything; the Undo and Redo items are
     // enabled by these, not by the stacks' sizes (the base record stays).
     bool CanUndo() const;

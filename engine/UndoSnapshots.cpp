@@ -14,6 +14,21 @@ void DestroyRecords(CArray<UndoRedo*, UndoRedo*>& records)
     records.RemoveAll();
 }
 
+// Gives `to` the selection flags of `from`, letter by letter, when the two
+// words have as many letters.
+void TakeSelectionFlags(const Word& from, Word& to)
+{
+    if (from.m_letters.GetSize() != to.m_letters.GetSize())
+        return;
+    for (int i = 0; i < from.m_letters.GetSize(); ++i) {
+        to.m_letters[i]->m_selected = from.m_letters[i]->m_selected;
+        to.m_letters[i]->m_markSelected = from.m_letters[i]->m_markSelected;
+    }
+}
+
+// Where a word rebuilt from a record takes its selection flags.
+enum class Selection { FromRecord, FromView };
+
 // The word list an undo or redo step gives the view, built before anything
 // changes. Where the view's word at an index is the same (SameWord) as the
 // record's, the view keeps its own word; every other word is a fresh copy of
@@ -32,20 +47,38 @@ public:
                 delete m_words[i];
     }
 
-    void Build(const UndoRedo& record)
+    // With Selection::FromView, a view word that differs from the record's
+    // in its selection flags alone is kept, and a fresh copy takes the flags
+    // of the view word it replaces when their letters pair up one to one.
+    void Build(const UndoRedo& record, Selection selection = Selection::FromRecord)
     {
         const int count = record.m_words.GetSize();
         m_words.Reserve(count);
         for (int i = 0; i < count; ++i) {
             const Word& source = *record.m_words[i];
-            if (i < m_viewWords.GetSize() && SameWord(*m_viewWords[i], source)) {
+            const Word* own = i < m_viewWords.GetSize() ? m_viewWords[i] : nullptr;
+            const bool fromView = selection == Selection::FromView;
+            if (own && (fromView ? SameWordApartFromSelection(*own, source) : SameWord(*own, source))) {
                 m_words.Add(m_viewWords[i]);
-            } else {
-                std::unique_ptr<Word> copy(CopyWord(source, LetterStorage::DefaultHeap));
-                m_words.Add(copy.get());
-                copy.release();
+                continue;
             }
+            std::unique_ptr<Word> copy(CopyWord(source, LetterStorage::DefaultHeap));
+            if (own && fromView)
+                TakeSelectionFlags(*own, *copy);
+            m_words.Add(copy.get());
+            copy.release();
         }
+    }
+
+    // Whether the built list differs from the view's words.
+    bool ChangesViewWords() const
+    {
+        if (m_words.GetSize() != m_viewWords.GetSize())
+            return true;
+        for (int i = 0; i < m_words.GetSize(); ++i)
+            if (!IsViewWord(i))
+                return true;
+        return false;
     }
 
     // Makes the built list the view's words and destroys the view words it
@@ -139,6 +172,20 @@ void CEngineView::OnRedo()
     m_nudgeRunOpen = false;
     restored.MoveInto(m_words);
     ShowRestoredWords();
+}
+
+bool CEngineView::RestoreUndoTop()
+{
+    if (m_undoStack.IsEmpty())
+        return false;
+    RestoredWords restored(m_words);
+    restored.Build(*m_undoStack[m_undoStack.GetUpperBound()], Selection::FromView);
+    if (!restored.ChangesViewWords())
+        return false;
+    restored.MoveInto(m_words);
+    DeriveStateFromLetters();
+    InvalidateView();
+    return true;
 }
 
 void CEngineView::ShowRestoredWords()

@@ -14,7 +14,8 @@
 // 32.7 KB a letter (typed text at 26 KB), about 11.5 GB at this many letters,
 // half of a 24 GB machine (bench/memory/DocumentMemoryBenchmark.cpp); more
 // such steps take more. An undo snapshot that runs out of memory throws
-// std::bad_alloc and leaves both stacks as they were.
+// std::bad_alloc and leaves both stacks as they were; the guard of the
+// handler reports it, and the words go back to the undo top.
 inline constexpr std::int64_t MaxDocumentLetters = 350'000;
 
 // Whether a document of `held` letters would pass `limit` with `added` more.

@@ -97,6 +97,10 @@ public:
     // The view lost the mouse: the drag holding it ends without a commit at
     // the next mouse move.
     void OnCaptureChanged();
+    // A handler failed: as at the page's edge, the drag ends and commits
+    // nothing, and the mouse and the outline go; the words become the last
+    // undo step's again (RestoreUndoTop), which a failed edit did not reach.
+    void OnHandlerFailed() override;
     // Arrows nudge (every press, auto-repeat included), Delete deletes the
     // selection or the picked guide, Ctrl+D deselects; after the zoom view's
     // Ctrl step.
@@ -224,7 +228,7 @@ private:
     // The modifier keys of the input event being handled.
     bool KeyHeld(Qt::KeyboardModifier key) const { return m_heldKeys.testFlag(key); }
 
-    bool viewportEvent(QEvent* event) override;
+    bool OnViewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -109,6 +109,19 @@ void CMyView::OnCaptureChanged()
     m_dragging = false;
 }
 
+void CMyView::OnHandlerFailed()
+{
+    CZoomView::OnHandlerFailed();
+    const bool outlined = m_dragging || m_rubberBanding;
+    ReleaseMouseCapture();
+    m_dragging = false;
+    m_rubberBanding = false;
+    m_panning = false;
+    const bool cancelled = CancelDrags();
+    if (!RestoreUndoTop() && (outlined || cancelled))
+        Invalidate();
+}
+
 void CMyView::ScrollToPosition(CPoint position)
 {
     // The bars clamp to their ranges; an axis without a bar stays centred.
@@ -380,7 +393,7 @@ void CMyView::CommitResizeAtRelease()
 
 // Input events record the modifier keys that the handlers read; a button
 // or the wheel ends a run of arrow presses.
-bool CMyView::viewportEvent(QEvent* event)
+bool CMyView::OnViewportEvent(QEvent* event)
 {
     if (const auto* input = dynamic_cast<QInputEvent*>(event))
         m_heldKeys = input->modifiers();
@@ -394,7 +407,7 @@ bool CMyView::viewportEvent(QEvent* event)
     default:
         break;
     }
-    return CZoomView::viewportEvent(event);
+    return CZoomView::OnViewportEvent(event);
 }
 
 void CMyView::keyPressEvent(QKeyEvent* event)

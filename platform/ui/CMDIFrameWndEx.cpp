@@ -43,8 +43,10 @@ CMDIFrameWndEx::CMDIFrameWndEx()
         OnActiveFrameChanged();
     });
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
-                                   [this] { OnIdleUpdateCmdUI(); });
+        // Called by the event dispatcher itself, not through an event: guarded here.
+        m_idleConnection = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            AfxRunHandler([this] { OnIdleUpdateCmdUI(); }, ReportWhen::Later);
+        });
 }
 
 CMDIFrameWndEx::~CMDIFrameWndEx()

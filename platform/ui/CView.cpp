@@ -105,7 +105,17 @@ void CView::resizeEvent(QResizeEvent* event)
     m_pageValid = false;
 }
 
+bool CView::event(QEvent* event)
+{
+    return AfxDeliverEvent([this, event] { return QAbstractScrollArea::event(event); });
+}
+
 bool CView::viewportEvent(QEvent* event)
+{
+    return AfxDeliverEvent([this, event] { return OnViewportEvent(event); });
+}
+
+bool CView::OnViewportEvent(QEvent* event)
 {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
         OnSetCursor();

@@ -2,6 +2,11 @@
 // A document's view: the window inside a document frame that draws the
 // document. Commands reach the view first, then its document.
 //
+// Every event of the view and of its viewport enters through event() and
+// viewportEvent(), which run it as a handler of the framework
+// (AfxDeliverEvent): what escapes a handler of the view is reported once the
+// event is over, and every view gives up its gesture (OnHandlerFailed).
+//
 // A paint draws the document into the view's page image (PaintedPage), then
 // shows the image. The page is drawn again only after Invalidate (all of it),
 // InvalidateRect (that area) or a change of size; any other paint (an
@@ -28,6 +33,13 @@ public:
 
     // Routes to the view's own map, then to its document's.
     bool OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI) override;
+
+    // Called on every view when a handler failed, wherever it ran
+    // (AfxRunHandler caught what escaped it), before the failure is
+    // reported: the view ends the gesture it is in the middle of, and its
+    // document goes back to what it was before the gesture. A view that the
+    // failure did not touch changes nothing.
+    virtual void OnHandlerFailed() {}
 
     // Set by the document template when it joins the view to its document
     // and frame; the template keeps all three alive together.
@@ -69,13 +81,18 @@ protected:
     // point in the view. A right click never does.
     virtual void OnContextMenu(CPoint screenPoint) { (void)screenPoint; }
 
+    // What the view does with an event of its viewport, inside the guard.
+    virtual bool OnViewportEvent(QEvent* event);
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool event(QEvent* event) final;
+    bool viewportEvent(QEvent* event) final;
+
     // The whole page, or only `area` when it is not empty. By value: the
     // caller may pass m_staleArea, which this clears.
     void PaintPage(QRect area);

@@ -5,6 +5,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Resources.h"
 
 #include <QApplication>
@@ -260,7 +261,7 @@ void CWinAppEx::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 
 int AfxWinMain(int argc, char** argv)
 {
-    QApplication qtApp(argc, argv);
+    GuardedApplication qtApp(argc, argv);
     CWinAppEx* app = AfxGetApp();
     if (!app)
         return 1;

@@ -245,6 +245,14 @@ void CZoomView::ToggleRubberBand()
     DrawRubberBand(&dc, m_rubberBand);
 }
 
+void CZoomView::OnHandlerFailed()
+{
+    if (!m_tracking)
+        return;
+    m_tracking = false;
+    Invalidate();
+}
+
 void CZoomView::OnPrepareDC(CDC* pDC)
 {
     CScrollView::OnPrepareDC(pDC);

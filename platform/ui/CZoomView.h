@@ -71,6 +71,9 @@ public:
     // re-centring; draws nothing.
     virtual void OnZoomChanged() {}
 
+    // Ends a zoom band in progress, and its outline with it.
+    void OnHandlerFailed() override;
+
     virtual void OnLButtonDown(unsigned flags, CPoint point);
     virtual void OnMouseMove(unsigned flags, CPoint point);
     virtual void OnLButtonUp(unsigned flags, CPoint point);

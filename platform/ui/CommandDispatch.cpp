@@ -1,9 +1,11 @@
 #include "platform/ui/CommandDispatch.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <new>
@@ -41,6 +43,15 @@ std::optional<QString> CatchHandler(const std::function<void()>& work)
     }
 }
 
+// Every view gives up the gesture it is in; what fails there is not
+// reported again.
+void AbandonGestures()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* view = dynamic_cast<CView*>(widget))
+            CatchHandler([view] { view->OnHandlerFailed(); });
+}
+
 } // namespace
 
 bool AfxRunHandler(const std::function<void()>& work, ReportWhen when)
@@ -50,6 +61,7 @@ bool AfxRunHandler(const std::function<void()>& work, ReportWhen when)
     const std::optional<QString> caught = CatchHandler(work);
     if (!caught)
         return true;
+    AbandonGestures();
     const QString message = *caught;
     if (when == ReportWhen::Now) {
         AfxMessageBox(message, MB_ICONEXCLAMATION);

@@ -21,7 +21,22 @@ CCmdUI QueryCommandState(CCmdTarget& route, unsigned id, QString* failure = null
 bool ExecuteCommand(CCmdTarget& route, unsigned id);
 
 // Runs work, catching and reporting what escapes it, as a handler of the
-// framework. False when something was caught. A painting handler reports
-// Later: its message box shows once painting is over, and one box at a time.
+// framework. False when something was caught; every view has then been told
+// (CView::OnHandlerFailed) before the report. A painting handler, or one of
+// an event, reports Later: its message box shows once the event is over, and
+// one box at a time.
 enum class ReportWhen { Now, Later };
 bool AfxRunHandler(const std::function<void()>& work, ReportWhen when = ReportWhen::Now);
+
+// Delivers an event through deliver, a framework's event entry that answers
+// whether the event was handled, as a handler that reports Later. An event
+// whose handler failed counts as handled: it goes no further.
+template <typename Deliver>
+bool AfxDeliverEvent(const Deliver& deliver)
+{
+    bool handled = true;
+    // Two references: std::function holds them without allocating, once for
+    // every event.
+    AfxRunHandler([&handled, &deliver] { handled = deliver(); }, ReportWhen::Later);
+    return handled;
+}

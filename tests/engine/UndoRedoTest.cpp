@@ -4,6 +4,8 @@
 #include "DocumentFakeView.h"
 #include "tests/model/DocumentTestSupport.h"
 
+#include <algorithm>
+
 namespace {
 
 using Xs = std::vector<std::vector<float>>;
@@ -155,6 +157,42 @@ TEST_F(UndoRedo, RecordsShareNothingWithTheView)
     EXPECT_EQ(Words(), (Xs{{1}}));
     view.m_words[0]->m_letters[0]->m_x = 77;
     EXPECT_EQ(UndoTop(), (Xs{{1}}));
+}
+
+// After a handler failed part of the way through an edit, the words become
+// the undo top again: the changed and added words go, the others stay the
+// view's own, the selection stays, and no step is taken or marked.
+TEST_F(UndoRedo, RestoringTheUndoTopDropsAnEditThatWasNotRecorded)
+{
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(view.RestoreUndoTop()); // no record yet
+    view.OnInitialUpdate(doc);
+    Edit(10);
+    AddWord(view.m_words, 2, 20);
+    view.PushUndoSnapshot();
+    Word* const unchanged = view.m_words[0];
+    const int repaints = view.m_repaints;
+    const int marks = view.m_modifiedMarks;
+    const int steps = view.m_undoStack.GetSize();
+
+    // A selection alone is no change.
+    view.m_words[1]->m_letters[1]->m_selected = true;
+    EXPECT_FALSE(view.RestoreUndoTop());
+    EXPECT_EQ(view.m_repaints, repaints);
+
+    view.m_words[1]->m_letters[1]->m_x += 5;
+    AddWord(view.m_words, 1, 30);
+    EXPECT_TRUE(view.RestoreUndoTop());
+    EXPECT_EQ(Words(), (Xs{{10}, {20, 21}}));
+    EXPECT_EQ(view.m_words[0], unchanged);
+    EXPECT_TRUE(view.m_words[1]->m_letters[1]->m_selected);
+    EXPECT_TRUE(view.m_hasSelection);
+    EXPECT_EQ(view.m_undoStack.GetSize(), steps);
+    EXPECT_EQ(view.m_modifiedMarks, marks);
+    EXPECT_GT(view.m_repaints, repaints);
+    EXPECT_TRUE(std::none_of(view.m_undoStack.begin(), view.m_undoStack.end(), [&](const ::UndoRedo* record) {
+        return std::find(record->m_words.begin(), record->m_words.end(), view.m_words[1]) != record->m_words.end();
+    })) << "the restored word is the view's own copy";
 }
 
 } // namespace

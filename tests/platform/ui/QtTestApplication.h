@@ -1,8 +1,9 @@
 #pragma once
 // The one Qt application of a test program, made on first use and kept for
-// the life of the process (Qt allows one per process). It draws offscreen
-// unless the environment names another platform.
-#include <QApplication>
+// the life of the process (Qt allows one per process): the program's own,
+// which reports what escapes a handler. It draws offscreen unless the
+// environment names another platform.
+#include "platform/ui/GuardedApplication.h"
 
 inline QApplication& TestApplication()
 {
@@ -11,6 +12,6 @@ inline QApplication& TestApplication()
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = new GuardedApplication(argc, argv);
     return *app;
 }

@@ -94,7 +94,7 @@ private:
 // the row above it is in another band.
 DeflatedBand DeflateBand(const QImage& pixels, const PngPixelForm& form, PngPixelForm::Kind kind, bool last)
 {
-    const std::size_t rowBytes = 1 + BytesPerPixel(kind) * static_cast<std::size_t>(pixels.width());
+    const std::size_t rowBytes = 1 + LayoutOf(kind).bytesPerPixel * static_cast<std::size_t>(pixels.width());
     std::vector<unsigned char> row(rowBytes), above(rowBytes), filtered(rowBytes);
     BandDeflater deflater;
     uLong adler = adler32(0, nullptr, 0);
@@ -127,10 +127,11 @@ struct Bands {
     int Rows(int band) const { return std::min(bandRows, height - band * bandRows); }
 };
 
-// Threads that draw and compress bands, each into its own image.
+// Threads that draw and compress bands at once, each into its own image:
+// their images are most of the export's memory.
 unsigned DrawingThreads()
 {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) + 1;
 }
 
 // Draws and compresses the bands at the indexes given, into out: each in
@@ -231,7 +232,7 @@ void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm&
     PutBigEndian(header, static_cast<std::uint32_t>(width));
     PutBigEndian(header, static_cast<std::uint32_t>(height));
     header.push_back(8); // bits a channel or palette index
-    header.push_back(static_cast<char>(ColourType(form.kind)));
+    header.push_back(static_cast<char>(LayoutOf(form.kind).colourType));
     header += std::string_view("\0\0\0", 3); // deflate, adaptive filters, no interlace
     WriteChunk(file, "IHDR", header);
     if (form.kind == PngPixelForm::Kind::OneInk) {

@@ -60,30 +60,17 @@ PngPixelForm Widest(const PngPixelForm& a, const PngPixelForm& b)
     return {PngPixelForm::Kind::Colour, {}};
 }
 
-std::uint8_t ColourType(PngPixelForm::Kind kind)
+PngLayout LayoutOf(PngPixelForm::Kind kind)
 {
     switch (kind) {
     case PngPixelForm::Kind::OneInk:
-        return 3;
+        return {3, 1};
     case PngPixelForm::Kind::Grey:
-        return 4;
+        return {4, 2};
     case PngPixelForm::Kind::Colour:
         break;
     }
-    return 6;
-}
-
-std::size_t BytesPerPixel(PngPixelForm::Kind kind)
-{
-    switch (kind) {
-    case PngPixelForm::Kind::OneInk:
-        return 1;
-    case PngPixelForm::Kind::Grey:
-        return 2;
-    case PngPixelForm::Kind::Colour:
-        break;
-    }
-    return 4;
+    return {6, 4};
 }
 
 void FormRow(const QRgb* premultiplied, int width, PngPixelForm::Kind kind, unsigned char* out)

@@ -45,13 +45,16 @@ PngPixelForm FormOfPixels(const QImage& pixels);
 // The smallest form that holds the pixels of both.
 PngPixelForm Widest(const PngPixelForm& a, const PngPixelForm& b);
 
-// The header's colour type of the form, and its bytes a pixel.
-std::uint8_t ColourType(PngPixelForm::Kind kind);
-std::size_t BytesPerPixel(PngPixelForm::Kind kind);
+// The header's colour type of a form, and its bytes a pixel.
+struct PngLayout {
+    std::uint8_t colourType;
+    std::size_t bytesPerPixel;
+};
+PngLayout LayoutOf(PngPixelForm::Kind kind);
 
-// The pixels of one row (width premultiplied pixels) in the form of kind,
-// BytesPerPixel(kind) * width bytes at out. A OneInk row depends only on
-// the pixels' alpha, not on the ink.
+// The pixels of one row (width premultiplied pixels) in the form of kind:
+// LayoutOf(kind).bytesPerPixel * width bytes at out. A OneInk row depends
+// only on the pixels' alpha, not on the ink.
 void FormRow(const QRgb* premultiplied, int width, PngPixelForm::Kind kind, unsigned char* out);
 
 // The data of the palette and transparency chunks of a OneInk form.

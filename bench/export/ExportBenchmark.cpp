@@ -1,6 +1,6 @@
-// The exports of a full page: the page PNG at the default quality against
-// Qt's own PNG writer on the same picture, with peak memory; the SVG and EMF
-// exports of 2,000 words. Files go to the folder in KV_BENCH_DIR (default
+// The exports of a full page: the page and selection PNG at the default
+// quality against Qt's own PNG writer on the same picture, with peak memory
+// and the files' sizes; the SVG and EMF exports of 2,000 words. Files go to the folder in KV_BENCH_DIR (default
 // /tmp); peak memory is the process's resident high-water mark, reset before
 // each run.
 #include "engine/GlyphMetricsTable.h"
@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -41,8 +42,8 @@ std::string OutputPath(const char* name)
     return std::string(dir ? dir : "/tmp") + "/" + name;
 }
 
-// 2,000 words of three letters in rows over a 1400 by 800 page; two small
-// corner letters make the bounds exactly the page.
+// 2,000 words of three letters in rows over a 1400 by 800 page, all
+// selected; two small corner letters make the page's bounds exactly the page.
 struct Page {
     CArray<Word*, Word*> words;
     Page()
@@ -58,6 +59,7 @@ struct Page {
                     letter->m_metrics = GetGlyphMetrics(letter->m_glyph, 0.04f);
                     letter->m_x = 20.0f + column * 26.0f + i * 7.0f;
                     letter->m_y = 20.0f + row * 19.0f;
+                    letter->m_selected = true;
                     word->m_letters.Add(letter);
                 }
                 words.Add(word);
@@ -98,30 +100,32 @@ void ResetPeakResident()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void ReportMemory(benchmark::State& state, long baseKiB, const PicturePlan& plan)
+// The picture's size, the peak memory and the size of the file at path,
+// which is then removed.
+void ReportPicture(benchmark::State& state, long baseKiB, const PicturePlan& plan, const std::string& path)
 {
     const double imageMiB = 4.0 * plan.pixelWidth * plan.pixelHeight / (1024.0 * 1024.0);
     state.counters["width"] = plan.pixelWidth;
     state.counters["height"] = plan.pixelHeight;
     state.counters["image_MiB"] = imageMiB;
     state.counters["peak_extra_MiB"] = (PeakResidentKiB() - baseKiB) / 1024.0;
+    std::error_code error;
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path, error));
+    std::remove(path.c_str());
 }
 
-void BM_PagePng(benchmark::State& state)
+void BM_Png(benchmark::State& state, ExportScope scope, ExportScale scale, const char* name)
 {
-    const std::string path = OutputPath("kv-bench-page.png");
-    const PicturePlan plan =
-        *PlanPicture(ThePage().words, ExportScope::Page, Catalogue(), kDefaultExportQuality, kPagePngScale);
+    const std::string path = OutputPath(name);
+    const PicturePlan plan = *PlanPicture(ThePage().words, scope, Catalogue(), kDefaultExportQuality, scale);
     ResetPeakResident();
     const long base = PeakResidentKiB();
     for (auto _ : state) {
-        const ExportResult result =
-            ExportPng(ThePage().words, ExportScope::Page, Catalogue(), kDefaultExportQuality, path);
+        const ExportResult result = ExportPng(ThePage().words, scope, Catalogue(), kDefaultExportQuality, path);
         if (!result.Succeeded())
             state.SkipWithError(result.failure.c_str());
     }
-    ReportMemory(state, base, plan);
-    std::remove(path.c_str());
+    ReportPicture(state, base, plan, path);
 }
 
 // The same picture drawn whole into one image and saved by Qt's PNG writer.
@@ -146,8 +150,7 @@ void BM_PagePngQtWriter(benchmark::State& state)
         if (!image.save(QString::fromStdString(path), "PNG"))
             state.SkipWithError("Qt could not write the PNG");
     }
-    ReportMemory(state, base, plan);
-    std::remove(path.c_str());
+    ReportPicture(state, base, plan, path);
 }
 
 void BM_PageSvg(benchmark::State& state)
@@ -169,7 +172,16 @@ void BM_PageEmf(benchmark::State& state)
     std::remove(path.c_str());
 }
 
-BENCHMARK(BM_PagePng)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Png, Page, ExportScope::Page, kPagePngScale, "kv-bench-page.png")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Png, Selection, ExportScope::Selection, kSelectionPngScale, "kv-bench-selection.png")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
 BENCHMARK(BM_PagePngQtWriter)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_PageSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageEmf)->Unit(benchmark::kMillisecond)->UseRealTime();

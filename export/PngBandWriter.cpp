@@ -1,0 +1,277 @@
+#include "export/PngBandWriter.h"
+
+#include "export/PngPixelForm.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Compressed data goes out in IDAT chunks of up to this size.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
+// The PNG row filters used: None, and Up (each byte less the byte above).
+constexpr unsigned char kFilterNone = 0;
+constexpr unsigned char kFilterUp = 2;
+
+// One band's rows, filtered and compressed as a piece of the picture's one
+// deflate stream: raw deflate ending on a byte boundary (a sync flush), the
+// last band's piece with the stream's final block. The zlib header and the
+// stream's checksum are written once, around all pieces.
+struct DeflatedBand {
+    PngPixelForm form;                // the band's own pixels' form
+    PngPixelForm::Kind encodedAs{};   // the form of the rows compressed
+    std::string data;
+    uLong adler = 0;                  // the Adler-32 of the rows compressed
+    std::size_t rowBytes = 0;         // how many bytes of rows, filter bytes included
+};
+
+// Raw deflate of one band into a growing string.
+class BandDeflater {
+public:
+    BandDeflater()
+    {
+        // Runs of equal bytes only, which is what transparent areas, solid
+        // ink and filtered rows are made of: fast, and smaller than
+        // deflate's level 1 on such pictures.
+        if (deflateInit2(&m_zlib, 1, Z_DEFLATED, -15, 9, Z_RLE) != Z_OK)
+            throw std::bad_alloc();
+    }
+    ~BandDeflater() { deflateEnd(&m_zlib); }
+    BandDeflater(const BandDeflater&) = delete;
+    BandDeflater& operator=(const BandDeflater&) = delete;
+
+    void Add(const unsigned char* data, std::size_t size) { Deflate(data, size, Z_NO_FLUSH); }
+
+    // The compressed band, ended by a sync flush or, for the last band, the
+    // final block.
+    std::string Finish(bool last)
+    {
+        Deflate(nullptr, 0, last ? Z_FINISH : Z_SYNC_FLUSH);
+        m_out.resize(m_out.size() - m_zlib.avail_out);
+        return std::move(m_out);
+    }
+
+private:
+    void Deflate(const unsigned char* data, std::size_t size, int flush)
+    {
+        m_zlib.next_in = const_cast<Bytef*>(data);
+        m_zlib.avail_in = static_cast<uInt>(size);
+        for (;;) {
+            if (m_zlib.avail_out == 0) {
+                const std::size_t used = m_out.size();
+                m_out.resize(std::max<std::size_t>(used * 2, std::size_t{1} << 16));
+                m_zlib.next_out = reinterpret_cast<Bytef*>(m_out.data() + used);
+                m_zlib.avail_out = static_cast<uInt>(m_out.size() - used);
+            }
+            const int status = deflate(&m_zlib, flush);
+            // A flush is complete when deflate leaves room in the output.
+            const bool done = flush == Z_FINISH ? status == Z_STREAM_END
+                            : flush == Z_NO_FLUSH ? m_zlib.avail_in == 0
+                                                  : m_zlib.avail_out != 0;
+            if (done)
+                return;
+        }
+    }
+
+    z_stream m_zlib{};
+    std::string m_out;
+};
+
+// The band's rows in the form of kind, filtered: a OneInk row (palette
+// indexes) unfiltered, the others by Up, each band's first row by None, as
+// the row above it is in another band.
+DeflatedBand DeflateBand(const QImage& pixels, const PngPixelForm& form, PngPixelForm::Kind kind, bool last)
+{
+    const std::size_t rowBytes = 1 + LayoutOf(kind).bytesPerPixel * static_cast<std::size_t>(pixels.width());
+    std::vector<unsigned char> row(rowBytes), above(rowBytes), filtered(rowBytes);
+    BandDeflater deflater;
+    uLong adler = adler32(0, nullptr, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        FormRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), pixels.width(), kind, row.data() + 1);
+        const unsigned char* out = row.data();
+        if (kind != PngPixelForm::Kind::OneInk && y > 0) {
+            filtered[0] = kFilterUp;
+            for (std::size_t i = 1; i < rowBytes; ++i)
+                filtered[i] = static_cast<unsigned char>(row[i] - above[i]);
+            out = filtered.data();
+        } else {
+            row[0] = kFilterNone;
+        }
+        adler = adler32(adler, out, static_cast<uInt>(rowBytes));
+        deflater.Add(out, rowBytes);
+        std::swap(row, above);
+    }
+    return {form, kind, deflater.Finish(last), adler, rowBytes * static_cast<std::size_t>(pixels.height())};
+}
+
+// The bands of the picture and how to draw them.
+struct Bands {
+    int width;
+    int height;
+    int bandRows;
+    const PngBandDrawer& draw;
+
+    int Count() const { return (height + bandRows - 1) / bandRows; }
+    int Rows(int band) const { return std::min(bandRows, height - band * bandRows); }
+};
+
+// Threads that draw and compress bands at once, each into its own image:
+// their images are most of the export's memory.
+unsigned DrawingThreads()
+{
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) + 1;
+}
+
+// Draws and compresses the bands at the indexes given, into out: each in
+// kind, or in its own form's kind when kind is none. Rethrows the first
+// failure of any band once every thread has stopped.
+void DeflateBands(const Bands& bands, const std::vector<int>& indexes, std::optional<PngPixelForm::Kind> kind,
+                  std::vector<DeflatedBand>& out)
+{
+    std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    const auto work = [&] {
+        try {
+            QImage pixels;
+            for (std::size_t i = next++; i < indexes.size(); i = next++) {
+                const int band = indexes[i];
+                if (pixels.height() != bands.Rows(band)) {
+                    pixels = QImage(bands.width, bands.Rows(band), QImage::Format_ARGB32_Premultiplied);
+                    if (pixels.isNull())
+                        throw std::bad_alloc();
+                }
+                bands.draw(pixels, band * bands.bandRows);
+                const PngPixelForm form = FormOfPixels(pixels);
+                out[static_cast<std::size_t>(band)] =
+                    DeflateBand(pixels, form, kind.value_or(form.kind), band == bands.Count() - 1);
+            }
+        } catch (...) {
+            next = indexes.size();
+            const std::lock_guard lock(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < std::min<std::size_t>(DrawingThreads(), indexes.size()); ++i)
+            helpers.emplace_back(work);
+        work();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void PutBigEndian(std::string& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void WriteChunk(FileReplacement& file, std::string_view type, std::string_view data)
+{
+    std::string head;
+    PutBigEndian(head, static_cast<std::uint32_t>(data.size()));
+    head += type;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type.data()), 4);
+    if (!data.empty()) // zlib answers a null buffer with a fresh CRC
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
+    std::string tail;
+    PutBigEndian(tail, static_cast<std::uint32_t>(crc));
+    file.Write(head);
+    file.Write(data);
+    file.Write(tail);
+}
+
+// The image data: the bytes given, cut into IDAT chunks of kChunkBytes.
+class ImageDataChunks {
+public:
+    explicit ImageDataChunks(FileReplacement& file) : m_file(file) {}
+
+    void Add(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const std::size_t take = std::min(bytes.size(), kChunkBytes - m_pending.size());
+            m_pending.append(bytes.substr(0, take));
+            bytes.remove_prefix(take);
+            if (m_pending.size() == kChunkBytes)
+                Flush();
+        }
+    }
+
+    void Flush()
+    {
+        if (!m_pending.empty())
+            WriteChunk(m_file, "IDAT", m_pending);
+        m_pending.clear();
+    }
+
+private:
+    FileReplacement& m_file;
+    std::string m_pending;
+};
+
+void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm& form,
+               const std::vector<DeflatedBand>& bands)
+{
+    file.Write(std::string_view("\x89PNG\r\n\x1a\n", 8));
+    std::string header;
+    PutBigEndian(header, static_cast<std::uint32_t>(width));
+    PutBigEndian(header, static_cast<std::uint32_t>(height));
+    header.push_back(8); // bits a channel or palette index
+    header.push_back(static_cast<char>(LayoutOf(form.kind).colourType));
+    header += std::string_view("\0\0\0", 3); // deflate, adaptive filters, no interlace
+    WriteChunk(file, "IHDR", header);
+    if (form.kind == PngPixelForm::Kind::OneInk) {
+        WriteChunk(file, "PLTE", PaletteChunkData(form));
+        WriteChunk(file, "tRNS", TransparencyChunkData());
+    }
+    ImageDataChunks data(file);
+    data.Add(std::string_view("\x78\x01", 2)); // zlib header: deflate, 32 KiB window, fastest level
+    uLong adler = adler32(0, nullptr, 0);
+    for (const DeflatedBand& band : bands) {
+        data.Add(band.data);
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rowBytes));
+    }
+    std::string checksum;
+    PutBigEndian(checksum, static_cast<std::uint32_t>(adler));
+    data.Add(checksum);
+    data.Flush();
+    WriteChunk(file, "IEND", {});
+}
+
+} // namespace
+
+void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand)
+{
+    const Bands bands{width, height, bandRows, drawBand};
+    std::vector<DeflatedBand> deflated(static_cast<std::size_t>(bands.Count()));
+    std::vector<int> all(deflated.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<int>(i);
+    DeflateBands(bands, all, std::nullopt, deflated);
+
+    PngPixelForm form;
+    for (const DeflatedBand& band : deflated)
+        form = Widest(form, band.form);
+    std::vector<int> again;
+    for (std::size_t i = 0; i < deflated.size(); ++i)
+        if (deflated[i].encodedAs != form.kind)
+            again.push_back(static_cast<int>(i));
+    DeflateBands(bands, again, form.kind, deflated);
+
+    WriteFile(file, width, height, form, deflated);
+}

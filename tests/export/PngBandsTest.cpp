@@ -11,6 +11,7 @@
 
 #include "tests/export/ExportFixtures.h"
 #include "tests/export/RenderCompare.h"
+#include "tests/platform/graphics/EmfTestFile.h"
 #include "tests/platform/ui/QtTestApplication.h"
 
 #include <gtest/gtest.h>
@@ -79,12 +80,40 @@ void ExportBandedPage(const std::string& picture, BandedPage& out)
     ASSERT_GT(InkedPixels(out.whole), 0);
 }
 
+// A picture of black strokes alone, each from the top of the picture to its
+// foot: a dashed curve one target pixel wide (a cosmetic pen), the same
+// with a pen thinner than a target pixel, a wide dash-dot curve with round
+// ends, and a solid cosmetic line.
+std::string StrokedPicture()
+{
+    EmfTestFile f(400, 400);
+    int index = 1;
+    const auto stroke = [&](std::uint32_t style, int width, std::initializer_list<QPointF> curve) {
+        f.Add(emf::ExtCreatePen, {index, 0, 0, 0, 0, static_cast<std::int32_t>(style), width, 0, 0, 0, 0});
+        f.Add(emf::SelectObject, {index++}).Add(emf::MoveToEx, {20, 10}).Poly(emf::PolyBezierTo, curve);
+    };
+    constexpr std::uint32_t kGeometric = 0x10000, kDash = 1, kDashDot = 3;
+    stroke(kDash, 1, {{400, 100}, {0, 300}, {380, 390}});
+    stroke(kGeometric | kDash, 1, {{300, 100}, {100, 300}, {300, 390}});
+    stroke(kGeometric | kDashDot, 12, {{0, 150}, {400, 250}, {200, 390}});
+    stroke(0, 1, {{100, 200}, {300, 200}, {100, 390}});
+    const std::vector<std::byte> bytes = f.Bytes();
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 TEST(PngBands, AFreshGlyphSetDrawnInBandsAtOnceIsTheWholeDrawing)
 {
     BandedPage page;
     ASSERT_NO_FATAL_FAILURE(
         ExportBandedPage(ReadFile((fs::path(KV_METAFILES_DIR) / GlyphStem(kAain)).string() + ".emf"), page));
     EXPECT_LT(InkMismatch(page.png, page.whole), 0.001);
+}
+
+TEST(PngBands, StrokesAcrossBandEdgesAreTheWholeDrawingPixelForPixel)
+{
+    BandedPage page;
+    ASSERT_NO_FATAL_FAILURE(ExportBandedPage(StrokedPicture(), page));
+    EXPECT_EQ(DifferingPixels(page.png, page.whole), 0);
 }
 
 } // namespace

@@ -63,3 +63,13 @@ inline long InkedPixels(const QImage& image)
     return n;
 }
 
+// Pixels whose colour or alpha differ. For pictures in black, whose pixels
+// no unpremultiplying can round differently.
+inline long DifferingPixels(const QImage& a, const QImage& b)
+{
+    long n = 0;
+    for (int row = 0; row < a.height() && row < b.height(); ++row)
+        for (int col = 0; col < a.width() && col < b.width(); ++col)
+            n += a.pixel(col, row) != b.pixel(col, row);
+    return n;
+}

@@ -71,7 +71,7 @@ void WriteGlyph(EmfWriter& writer, const EmfDrawing& drawing, const ExportRect& 
     for (const EmfShape& shape : drawing.shapes) {
         if (!shape.fill)
             continue;
-        const QColor color = shape.fill->color();
+        const QColor& color = *shape.fill;
         writer.SetBrushColor(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
                              static_cast<std::uint8_t>(color.blue()));
         writer.FillPath(ToEmfPath(shape.path, toPicture));

@@ -21,7 +21,7 @@ QRectF InkOf(const EmfDrawing& drawing)
 {
     QRectF ink;
     for (const EmfShape& shape : drawing.shapes) {
-        const double halfPen = shape.stroke ? shape.stroke->widthF() / 2 : 0.0;
+        const double halfPen = shape.stroke ? shape.stroke->width / 2 : 0.0;
         if (shape.fill || shape.stroke)
             ink |= shape.path.boundingRect().adjusted(-halfPen, -halfPen, halfPen, halfPen);
     }

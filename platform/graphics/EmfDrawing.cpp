@@ -1,8 +1,49 @@
 #include "platform/graphics/EmfDrawing.h"
 
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Fills the stroke's outline. Qt's own stroking hands thin and cosmetic
+// lines to a line stepper that starts each line, and its dash pattern, anew
+// where the device's edge cuts it, so a picture drawn in bands would change
+// at every band edge; the fill of an outline does not depend on the clip.
+// The outline is made in a space of target pixels, so that its curves and
+// dashes are as fine as Qt's own at any scale: a geometric pen keeps its
+// round shape in the picture's coordinates, only scaled; a cosmetic one in
+// the target's, through the painter's mapping without its translation,
+// which is all a band changes.
+void DrawStroke(QPainter& painter, const QPainterPath& path, const EmfStroke& stroke)
+{
+    const QTransform toTarget = painter.combinedTransform();
+    QTransform outlineSpace;
+    double width = 1;
+    if (stroke.width > 0) {
+        const double scale = std::sqrt(std::abs(toTarget.determinant()));
+        outlineSpace = QTransform::fromScale(scale, scale);
+        width = stroke.width * scale;
+    } else {
+        outlineSpace = QTransform(toTarget.m11(), toTarget.m12(), toTarget.m21(), toTarget.m22(), 0, 0);
+    }
+    if (!outlineSpace.isInvertible())
+        return; // a target without area shows no line
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(stroke.cap);
+    stroker.setJoinStyle(stroke.join);
+    stroker.setDashPattern(stroke.style);
+    const QPainterPath outline = stroker.createStroke(outlineSpace.map(path));
+    const QTransform world = painter.worldTransform();
+    painter.setWorldTransform(outlineSpace.inverted() * world);
+    painter.fillPath(outline, stroke.color);
+    painter.setWorldTransform(world);
+}
+
+} // namespace
 
 QTransform EmfDrawing::FrameToTarget(const QRectF& target) const
 {
@@ -41,7 +82,7 @@ void EmfDrawing::Draw(QPainter& painter, const QRectF& target) const
         if (shape.fill)
             painter.fillPath(shape.path, *shape.fill);
         if (shape.stroke)
-            painter.strokePath(shape.path, *shape.stroke);
+            DrawStroke(painter, shape.path, *shape.stroke);
     }
     painter.restore();
 }

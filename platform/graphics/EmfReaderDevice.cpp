@@ -273,28 +273,26 @@ QPointF EmfPlaybackDevice::ToDevice(QPointF logical) const
     return device;
 }
 
-QPen EmfPlaybackDevice::DevicePen() const
+EmfStroke EmfPlaybackDevice::DeviceStroke() const
 {
     const Pen& pen = m_state.pen;
-    QPen result(pen.color);
-    result.setStyle(QtPenStyle(pen.style));
-    if (!pen.geometric || pen.width == 0) {
-        result.setWidthF(0); // cosmetic: one pixel wide at any scale
-        return result;
-    }
-    const double width = pen.width * std::sqrt(std::abs(m_toDevice.determinant()));
-    if (!(width <= kMaxDeviceValue))
+    EmfStroke result;
+    result.color = pen.color;
+    result.style = QtPenStyle(pen.style);
+    if (!pen.geometric || pen.width == 0)
+        return result; // cosmetic: one pixel wide at any scale
+    result.width = pen.width * std::sqrt(std::abs(m_toDevice.determinant()));
+    if (!(result.width <= kMaxDeviceValue))
         throw EmfFormatError("pen width out of range");
-    result.setWidthF(width);
     switch (pen.style & kPenEndCapMask) {
-    case 0x100: result.setCapStyle(Qt::SquareCap); break;
-    case 0x200: result.setCapStyle(Qt::FlatCap); break;
-    default: result.setCapStyle(Qt::RoundCap); break;
+    case 0x100: result.cap = Qt::SquareCap; break;
+    case 0x200: result.cap = Qt::FlatCap; break;
+    default: result.cap = Qt::RoundCap; break;
     }
     switch (pen.style & kPenJoinMask) {
-    case 0x1000: result.setJoinStyle(Qt::BevelJoin); break;
-    case 0x2000: result.setJoinStyle(Qt::MiterJoin); break;
-    default: result.setJoinStyle(Qt::RoundJoin); break;
+    case 0x1000: result.join = Qt::BevelJoin; break;
+    case 0x2000: result.join = Qt::MiterJoin; break;
+    default: result.join = Qt::RoundJoin; break;
     }
     return result;
 }
@@ -303,9 +301,9 @@ void EmfPlaybackDevice::Paint(QPainterPath path, bool fill, bool stroke)
 {
     EmfShape shape;
     if (fill && !m_state.brush.hollow)
-        shape.fill = QBrush(m_state.brush.color);
+        shape.fill = m_state.brush.color;
     if (stroke && (m_state.pen.style & kPenStyleMask) != kPenNull)
-        shape.stroke = DevicePen();
+        shape.stroke = DeviceStroke();
     if (!shape.fill && !shape.stroke)
         return;
     path.setFillRule(m_state.fillRule);

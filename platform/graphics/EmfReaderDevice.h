@@ -103,7 +103,7 @@ private:
     // Adds to the open path, or paints path at once outside a bracket.
     void Emit(const QPainterPath& figures, bool fill, bool stroke);
     void Paint(QPainterPath path, bool fill, bool stroke);
-    QPen DevicePen() const;
+    EmfStroke DeviceStroke() const;
 
     QPointF m_pixelsPerMillimetre;
     State m_state;

@@ -35,17 +35,19 @@ QImage EditorDrawing(const std::vector<ExportedGlyph>& glyphs, const GlyphCatalo
     return image;
 }
 
+// The comparisons read each pixel with QImage::pixel, which takes any
+// format: converting a whole large image would hand it to Qt's thread pool,
+// whose locks helgrind cannot follow (export_png_bands_helgrind runs these).
+
 // Pixels inked (alpha at least half) in one picture and not the other, as a
 // share of the pixels inked in either. 0 for equal masks.
 inline double InkMismatch(const QImage& a, const QImage& b)
 {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
     long either = 0, one = 0;
-    for (int row = 0; row < x.height() && row < y.height(); ++row)
-        for (int col = 0; col < x.width() && col < y.width(); ++col) {
-            const bool inkA = qAlpha(x.pixel(col, row)) >= 128;
-            const bool inkB = qAlpha(y.pixel(col, row)) >= 128;
+    for (int row = 0; row < a.height() && row < b.height(); ++row)
+        for (int col = 0; col < a.width() && col < b.width(); ++col) {
+            const bool inkA = qAlpha(a.pixel(col, row)) >= 128;
+            const bool inkB = qAlpha(b.pixel(col, row)) >= 128;
             either += inkA || inkB;
             one += inkA != inkB;
         }
@@ -55,9 +57,19 @@ inline double InkMismatch(const QImage& a, const QImage& b)
 inline long InkedPixels(const QImage& image)
 {
     long n = 0;
-    const QImage x = image.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            n += qAlpha(x.pixel(col, row)) > 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int col = 0; col < image.width(); ++col)
+            n += qAlpha(image.pixel(col, row)) > 0;
+    return n;
+}
+
+// Pixels whose colour or alpha differ. For pictures in black, whose pixels
+// no unpremultiplying can round differently.
+inline long DifferingPixels(const QImage& a, const QImage& b)
+{
+    long n = 0;
+    for (int row = 0; row < a.height() && row < b.height(); ++row)
+        for (int col = 0; col < a.width() && col < b.width(); ++col)
+            n += a.pixel(col, row) != b.pixel(col, row);
     return n;
 }

@@ -12,12 +12,14 @@
 
 namespace {
 
-// Two filled shapes of different colours.
+// Two filled shapes of different colours, and a dashed line.
 EmfDrawing Picture()
 {
     EmfTestFile file(40, 40);
     file.SolidBrush(1, 0x204080).FilledPath({{2, 2}, {30, 4}, {20, 30}});
     file.SolidBrush(2, 0x800000).FilledPath({{10, 20}, {38, 20}, {38, 38}, {10, 38}});
+    file.Add(emf::CreatePen, {3, 1, 0, 0, int(EmfTestFile::ColorRef(0x008000))}).Add(emf::SelectObject, {3});
+    file.Add(emf::MoveToEx, {2, 36}).Add(emf::LineTo, {38, 4});
     EmfReadResult result = ReadEmf(file.Bytes());
     EXPECT_TRUE(result.drawing) << result.error;
     return result.drawing ? *result.drawing : EmfDrawing{};
@@ -31,7 +33,7 @@ const void* DrawingCache(const QPainterPath& path)
 TEST(EmfDrawingUnshared, EachPathHasItsOwnDrawingCacheAndDrawsTheSame)
 {
     const EmfDrawing drawing = Picture();
-    ASSERT_GE(drawing.shapes.size(), 2u);
+    ASSERT_GE(drawing.shapes.size(), 3u);
     const EmfDrawing plain = drawing;
     const EmfDrawing own = drawing.Unshared();
     ASSERT_EQ(own.shapes.size(), drawing.shapes.size());

@@ -35,10 +35,11 @@ void Square(EmfTestFile& f, int left, int top, int right, int bottom)
                   {double(right), double(bottom)}, {double(left), double(bottom)}});
 }
 
-void Pen(EmfTestFile& f, int width, std::uint32_t rgb)
+// Geometric, flat ends (style 0x10200), solid unless dashes are asked for.
+void Pen(EmfTestFile& f, int width, std::uint32_t rgb, bool dashed = false)
 {
-    // Geometric, flat ends: style 0x10200.
-    f.Add(emf::ExtCreatePen, {2, 0, 0, 0, 0, 0x10200, width, 0, int(EmfTestFile::ColorRef(rgb)), 0, 0});
+    f.Add(emf::ExtCreatePen,
+          {2, 0, 0, 0, 0, 0x10200 | (dashed ? 1 : 0), width, 0, int(EmfTestFile::ColorRef(rgb)), 0, 0});
     f.Add(emf::SelectObject, {2});
 }
 
@@ -173,6 +174,12 @@ const RecordCase kCases[] = {
          f.Add(emf::EndPath, {}).Add(emf::StrokePath, {0, 0, -1, -1});
      },
      {{20, 20, kGreen}, {20, 10, kWhite}, {2, 20, kWhite}}},
+    {"DashedPenLeavesGaps", // dashes of four pen widths, gaps of two, from x = 4
+     [](EmfTestFile& f) {
+         Pen(f, 2, kGreen, true);
+         f.Add(emf::MoveToEx, {4, 20}).Add(emf::LineTo, {36, 20});
+     },
+     {{8, 20, kGreen}, {14, 20, kWhite}, {20, 20, kGreen}, {26, 20, kWhite}, {32, 20, kGreen}}},
     {"PenWidthScalesWithTransform",
      [](EmfTestFile& f) {
          f.Transform(emf::SetWorldTransform, {4, 0, 0, 4, 0, 0});

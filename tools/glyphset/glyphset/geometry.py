@@ -227,3 +227,71 @@ def same_turn(stroke, contours):
     points = [start] + [s[-1] for s in segs]
     points.reverse()
     return (points[0], [('L', p) for p in points[1:]])
+
+
+def inked_discs(contours, point, search, step=3.0):
+    """(radius, centre) of the largest disc inside the ink around each point
+    of a grid `step` apart that lies in the ink within `search` of `point`."""
+    discs = []
+    n = int(search / step)
+    for i in range(-n, n + 1):
+        for j in range(-n, n + 1):
+            c = (point[0] + i * step, point[1] + j * step)
+            if math.hypot(i, j) * step <= search and winding(contours, c):
+                discs.append((nearest_on_outline(contours, c)[0], c))
+    return discs
+
+
+def pen_stroke(p0, p1, p2, p3, radius, steps=48):
+    """A stroke of even width 2 * radius along the cubic p0..p3, cut square at
+    both ends, as one closed polygon. Inside a bend tighter than the radius
+    a side would loop back over itself: the loop is cut off where the side
+    crosses itself, which leaves the notch that a broad pen leaves there."""
+    sides = ([], [])
+    for i in range(steps + 1):
+        t = i / steps
+        x, y = cubic_point(p0, p1, p2, p3, t)
+        dx, dy = cubic_tangent(p0, p1, p2, p3, t)
+        n = math.hypot(dx, dy) or 1.0
+        for side, sign in zip(sides, (1, -1)):
+            side.append((x - dy / n * radius * sign, y + dx / n * radius * sign))
+    return _without_loops(sides[0]) + _without_loops(sides[1])[::-1]
+
+
+def _without_loops(line):
+    """The open polyline with every loop cut off at the point where it
+    crosses itself."""
+    out = list(line)
+    i = 0
+    while i < len(out) - 1:
+        for j in range(len(out) - 2, i + 1, -1):
+            hit = _crossing(out[i], out[i + 1], out[j], out[j + 1])
+            if hit is not None:
+                out[i + 1:j + 1] = [hit]
+                break
+        i += 1
+    return out
+
+
+def _crossing(a, b, c, d):
+    """Where the segments a-b and c-d cross, or None."""
+    rx, ry, sx, sy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+    den = rx * sy - ry * sx
+    if abs(den) < 1e-12:
+        return None
+    t = ((c[0] - a[0]) * sy - (c[1] - a[1]) * sx) / den
+    u = ((c[0] - a[0]) * ry - (c[1] - a[1]) * rx) / den
+    return (a[0] + t * rx, a[1] + t * ry) if 0 <= t <= 1 and 0 <= u <= 1 else None
+
+
+def clipped_at_x(points, x, keep):
+    """The closed polygon cut by the vertical line at x, keeping the part on
+    the side `keep` (+1 right of the line, -1 left)."""
+    out = []
+    for a, b in zip(points, points[1:] + points[:1]):
+        a_in, b_in = (a[0] - x) * keep >= 0, (b[0] - x) * keep >= 0
+        if a_in:
+            out.append(a)
+        if a_in != b_in:
+            out.append((x, a[1] + (x - a[0]) * (b[1] - a[1]) / (b[0] - a[0])))
+    return out

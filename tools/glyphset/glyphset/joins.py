@@ -3,25 +3,46 @@
 A given row fixes a letter's box and the points where the letters beside it
 join; the drawing is fitted to the box as near those points as its shape
 allows, and may end short of one. The letter beside it then meets empty
-paper: the word reads broken. A stroke as thick as a kashida's tip bridges
-each such join to the nearest ink.
+paper: the word reads broken. A stroke bridges each such join to the ink,
+drawn as the font's letters join: the join point at the foot of a stroke
+that both neighbours share. The stroke keeps one width from the letter's
+ink to the join, as wide as that ink, so it has no neck; it leaves the join
+level, as the neighbour's stroke arrives, and reaches the ink along its way
+there, so the outline has no corner where the two meet.
 """
 
-from .drawings import KASHIDA_TIP
-from .geometry import bounds, nearest_on_outline, same_turn, tapered_stroke, winding
+import math
+
+from .geometry import clipped_at_x, inked_discs, nearest_on_outline, pen_stroke, same_turn, winding
 
 # Design units: a join this near the ink needs no bridge.
 REACHED = 1.0
-# How far the bridge runs into the ink, so that the two overlap.
-INTO_INK = 8
-# The bridge ends running straight at the ink: its last control point stands
-# this share of the join's distance from the ink back along the line to the join.
-ARRIVE_SHARE = 0.4
-# How far the bridge runs level from the join before it turns to the ink, as
-# a share of the way across (or of its thickness, when the ink lies nearly
-# straight above or below): the least that keeps its ink on the ink's side
-# of the join.
-SWINGS = (0.5, 1.0, 1.5, 2.0, 3.0)
+# The widest stroke a bridge draws: the font's joining strokes are 100 to
+# 146 units tall where they meet, their width across up to about 100.
+MAX_WIDTH = 100.0
+# How far from the join the ink that the stroke reaches is looked for.
+SEARCH = 130.0
+# How much narrower than the widest ink near the join the ink that the
+# stroke ends in may be: the step of the grid of discs it is looked for on.
+AS_WIDE = 3.0
+# Choosing that ink, a drop counts this many times a run across the same
+# distance: the stroke runs on from the neighbour's with little bend.
+DROP_WEIGHT = 2.0
+# How far the stroke reaches past the join, where the box allows, so that
+# it and the neighbour's ink overlap rather than touch (touching inks leave a
+# faint seam of anti-aliasing between them).
+PAST_JOIN = 2.0
+# The stroke's foot runs this far above the join: the neighbour's foot runs
+# through the join, under the corner of the stroke's end, which would
+# otherwise stand out below it by a fraction of a unit.
+FOOT_RAISE = 1.0
+# The stroke leaves the join level for this share of the way across, and
+# arrives at the ink heading along the last ARRIVE_SHARE of the straight way
+# there: arriving level, a stroke dropping to ink below the join would bulge
+# back past the join; leaving the join in a shorter bend, it and the
+# neighbour's stroke would pinch the ink between them.
+LEVEL_SHARE = 1.0
+ARRIVE_SHARE = 0.3
 
 
 def gap_to_ink(contours, point):
@@ -44,29 +65,35 @@ def given_joins(row, kind):
 
 
 def bridge(placed, join, inward):
-    """Adds to the drawing (in place) a stroke from `join` to the nearest ink
-    when the ink ends short of it. The stroke leaves the join level, as the
-    neighbour's stroke arrives, so its ink ends on the join's x: a given join
-    stands on or a few units inside the box's edge, and a stroke leaving it
-    aslant would put the corner of its end outside."""
-    if winding(placed.contours, join):
+    """Adds to the drawing (in place) a stroke from `join` to the ink when the
+    ink ends short of it: as wide as the widest ink within SEARCH of the join
+    (at most MAX_WIDTH), from the nearest ink that wide, to the join, where
+    it runs level with its foot a unit above the join's height and its end
+    cut upright PAST_JOIN beyond the join or at the box's edge: a given join
+    stands on or a few units inside the box's edge, and ink past the edge
+    would stand out of the box."""
+    if winding(placed.contours, join) or nearest_on_outline(placed.contours, join)[0] <= REACHED:
         return
-    distance, end = nearest_on_outline(placed.contours, join)
-    if distance <= REACHED:
-        return
-    ux, uy = (end[0] - join[0]) / distance, (end[1] - join[1]) / distance
-    far = (end[0] + ux * INTO_INK, end[1] + uy * INTO_INK)
-    # Arriving along the line from the join, so that the stroke meets the
-    # ink head on.
-    arrive = (far[0] - ux * distance * ARRIVE_SHARE, far[1] - uy * distance * ARRIVE_SHARE)
-    for swing in SWINGS:
-        level = (join[0] + inward * max(abs(far[0] - join[0]), KASHIDA_TIP) * swing, join[1])
-        stroke = tapered_stroke(join, level, arrive, far, lambda t: KASHIDA_TIP, steps=16)
-        x0, _, x1, _ = bounds([stroke])
-        if (x0 if inward > 0 else -x1) >= inward * join[0] - 0.01:
-            break
-    else:
-        raise ValueError(f"no bridge from the join {join} to the ink at {end} keeps on the ink's side of the join")
+    discs = inked_discs(placed.contours, join, SEARCH, step=AS_WIDE)
+    if not discs:
+        raise ValueError(f"no ink within {SEARCH} units of the join {join} to bridge it to")
+    widest = min(MAX_WIDTH / 2, max(r for r, _ in discs))
+    room = join[0] if inward > 0 else placed.row[0] - join[0]
+    end_x = join[0] - inward * min(PAST_JOIN, max(room, 0.0))
+    foot = join[1] - FOOT_RAISE
+    # The nearest ink as wide, a drop counting more than a run across: the
+    # stroke runs on from the neighbour's with little bend.
+    _, centre = min(((r, c) for r, c in discs if r >= widest - AS_WIDE),
+                    key=lambda d: math.hypot(d[1][0] - end_x, DROP_WEIGHT * (d[1][1] - foot + widest)))
+    # Within the grid's step of there, the widest disc to a unit.
+    radius, centre = max(inked_discs(placed.contours, centre, AS_WIDE, step=1.0))
+    radius = min(radius, MAX_WIDTH / 2)
+    start = (end_x, foot - radius)
+    level = LEVEL_SHARE * abs(centre[0] - start[0])
+    arrive = tuple(c - ARRIVE_SHARE * (c - s) for c, s in zip(centre, start))
+    points = clipped_at_x(pen_stroke(start, (start[0] + inward * level, start[1]), arrive, centre, radius),
+                          end_x, inward)
+    stroke = (points[0], [('L', p) for p in points[1:]])
     placed.contours = placed.contours + [same_turn(stroke, placed.contours)]
 
 

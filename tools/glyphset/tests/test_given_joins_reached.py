@@ -3,32 +3,16 @@ given points where the letters beside it join, so that a word holding it
 reads joined. Run with: cd tools/glyphset && /usr/bin/python3 -m unittest discover -s tests"""
 
 import os
-import re
 import sys
 import unittest
 
-from fontTools.svgLib.path import parse_path
-
-HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from glyphset import build, joins  # noqa: E402
-from glyphset.geometry import ContourPen  # noqa: E402
+from join_measures import ROOT, committed_outlines, contours  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(HERE))
 # Design units: one cell of the grid that kv_fidelity measures join gaps on.
 MAX_GAP = 12.0
-
-
-def committed_outlines():
-    with open(os.path.join(ROOT, build.OUT_OUTLINES), encoding="ascii") as f:
-        return dict(re.findall(r'<path id="(\w+)" d="([^"]*)"', f.read()))
-
-
-def contours(path_data):
-    pen = ContourPen(None)
-    parse_path(path_data, pen)
-    return pen.contours
 
 
 class GivenJoinsReached(unittest.TestCase):

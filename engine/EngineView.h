@@ -197,8 +197,9 @@ public:
     // m_selRight, m_selBottom: the bounds at the grab) to the outline. It
     // refuses, changing nothing but m_resizing, a size below 0.01, a zero
     // divisor, a result that is not finite or past the document's limits
-    // (reported), or no letter to scale; the view then repaints. On success the selection bounds are those of the
-    // scaled letters, computed before the undo snapshot.
+    // (reported), or no letter to scale; the view then repaints. On success
+    // the selection bounds are those of the scaled letters, computed before
+    // the undo snapshot.
     bool CommitResize(const ResizeOutline& outline, ResizeHandle handle);
 
     // Palette tools (PaletteTools.cpp), tool = 0..79 in button order.
@@ -415,8 +416,8 @@ private:
     void EndSelectionEdit();
     // Must end an edit that laid one word out again in place: takes the
     // snapshot when every letter of the word is within the document's limits
-    // (WordWithinLimits, LetterLimits.h); otherwise gives the word back what `before` holds
-    // and reports the refusal. Repaints nothing.
+    // (WordWithinLimits, LetterLimits.h); otherwise gives the word back what
+    // `before` holds and reports the refusal. Repaints nothing.
     void EndWordEdit(Word& word, WordRestorePoint& before);
 
     bool m_nudgeRunOpen = false; // the undo top is the open run of nudges

@@ -2,6 +2,7 @@
 #include "engine/GlyphChoice.h"
 #include "engine/Placement.h"
 #include "engine/TextScan.h"
+#include "model/LetterLimits.h"
 
 #include <algorithm>
 #include <memory>
@@ -42,12 +43,13 @@ void CEngineView::SetSpaceUnit()
     m_spaceUnit = m_currentSize * 100.0f / 3.0f;
 }
 
-void CEngineView::ComposeText(CString text)
+bool CEngineView::ComposeText(CString text)
 {
     if (!AdmitsLetters(TextLetterCount(text)))
-        return;
+        return false;
     UpdateGlyphScale();
     const int firstNewWord = m_words.GetSize();
+    const DocumentPoint start = m_contextPoint;
     SetSpaceUnit();
     AppendWordsFromText(text);
     // Only an initialised view keeps what was composed.
@@ -57,12 +59,26 @@ void CEngineView::ComposeText(CString text)
     ChooseGlyphs(m_words, firstNewWord, m_currentSize);
     SetSpaceUnit();
     PlaceWords(*this, firstNewWord);
+    // Words run left from the insertion point, lines down: a long text may
+    // run past the document's limits, and is then refused whole.
+    for (int w = firstNewWord; w < m_words.GetSize(); ++w) {
+        if (WordWithinLimits(*m_words[w]))
+            continue;
+        while (m_words.GetSize() > firstNewWord) {
+            delete m_words[m_words.GetUpperBound()];
+            m_words.RemoveAt(m_words.GetUpperBound());
+        }
+        m_contextPoint = start;
+        ReportCoordinateLimit();
+        return false;
+    }
 
     if (m_initialized == 1)
         PushUndoSnapshot();
     else
         DestroyWords(m_words);
     InvalidateView();
+    return true;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/EngineView.h"
+#include "engine/ShiftLetters.h"
 
 bool CEngineView::CommitSelectionMove(CPoint release)
 {
@@ -11,15 +12,13 @@ bool CEngineView::CommitSelectionMove(CPoint release)
     const auto dx = static_cast<float>(release.x - m_pressPoint.x);
     const auto dy = static_cast<float>(release.y - m_pressPoint.y);
     // Every selected letter goes, whatever its other flags.
-    for (Word* word : m_words) {
-        for (Letters* letter : word->m_letters) {
-            if (!letter->m_selected)
-                continue;
-            letter->m_x += dx;
-            letter->m_y += dy;
-            letter->m_markX += dx;
-            letter->m_markY += dy;
-        }
+    const ShiftOutcome outcome = ShiftLetters(m_words, dx, dy, [](const Letters& letter) {
+        return letter.m_selected ? ShiftedPart::LetterAndMark : ShiftedPart::None;
+    });
+    if (outcome == ShiftOutcome::Refused) {
+        ReportCoordinateLimit();
+        InvalidateView();
+        return false;
     }
     // Before the snapshot: the bounds select the moved letters' marks.
     if (m_showHandles)
@@ -38,13 +37,13 @@ bool CEngineView::CommitMarkDrag(CPoint release)
         return false;
     const auto dx = static_cast<float>(release.x - m_pressPoint.x);
     const auto dy = static_cast<float>(release.y - m_pressPoint.y);
-    for (Word* word : m_words) {
-        for (Letters* letter : word->m_letters) {
-            if (!letter->m_markSelected)
-                continue;
-            letter->m_markX += dx;
-            letter->m_markY += dy;
-        }
+    const ShiftOutcome outcome = ShiftLetters(m_words, dx, dy, [](const Letters& letter) {
+        return letter.m_markSelected ? ShiftedPart::Mark : ShiftedPart::None;
+    });
+    if (outcome == ShiftOutcome::Refused) {
+        ReportCoordinateLimit();
+        InvalidateView();
+        return false;
     }
     PushUndoSnapshot();
     InvalidateView();

@@ -3,6 +3,7 @@
 #include "engine/LetterSearch.h"
 #include "engine/TextScan.h"
 #include "engine/TextEntryPrompt.h"
+#include "engine/WordRestorePoint.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void CEngineView::ReenterWord(int word, const CString& text)
     // as it was.
     if (!AdmitsLetters(TextLetterCount(text)))
         return;
+    const DocumentPoint insertionPoint = m_contextPoint;
+    WordRestorePoint before(*m_words[word]);
     const auto& letters = m_words[word]->m_letters;
     const int last = letters.GetUpperBound();
     float wordWidth = 0.0f;
@@ -64,7 +67,11 @@ void CEngineView::ReenterWord(int word, const CString& text)
     }
 
     if (!text.IsEmpty()) {
-        ComposeText(text);
+        // Refused past the coordinate limit: the old word stays as it was.
+        if (!ComposeText(text)) {
+            before.Restore();
+            m_contextPoint = insertionPoint;
+        }
         return;
     }
     PushUndoSnapshot();

@@ -14,6 +14,7 @@
 class CMyDoc;
 class TextEntryPrompt;
 class BoundsUnion;
+class WordRestorePoint;
 
 // A point in document units.
 struct DocumentPoint {
@@ -73,8 +74,10 @@ public:
     virtual ~CEngineView();
 
     // Composes typed text into new words appended to m_words, starting at
-    // m_contextPoint (x: pen start at the right end, y: baseline).
-    void ComposeText(CString text);
+    // m_contextPoint (x: pen start at the right end, y: baseline). Refuses
+    // (reports, changes nothing and answers false) text that would take the
+    // document past m_letterLimit or a letter past the coordinate limit.
+    bool ComposeText(CString text);
 
     // Marks the document modified, drops the redo records and pushes a record
     // of all words: the words this edit did not change are shared with the
@@ -120,7 +123,8 @@ public:
     int NextLetterBaseGlyph(int wordIndex, int letterIndex) const;
 
     // Shape changes of one letter; each re-lays its word, takes at most one
-    // snapshot and repaints as its rules say.
+    // snapshot and repaints as its rules say. A re-lay that takes a letter or
+    // mark of the word past the document's limits is undone and reported.
     void ToggleJoiningWithNext(int wordIndex, int letterIndex);
     void CycleLetterVariant(int wordIndex, int letterIndex);
 
@@ -135,7 +139,9 @@ public:
     // with their marks, and the selected marks of the others, by 5 units (1
     // with fine). A run of nudges is one undo step: pass continuesRun while
     // the previous key was an arrow key; any other snapshot, undo or redo
-    // ends the run anyway. Returns whether anything moved.
+    // ends the run anyway. A nudge that would take one coordinate past
+    // MaxDocumentCoordinate moves nothing and is reported. Returns whether
+    // anything moved.
     bool Nudge(NudgeDirection direction, bool fine, bool continuesRun);
 
     // Delete Letters (DeleteLetters.cpp): the selected letters, or else the
@@ -152,7 +158,8 @@ public:
     void OnEditCut(CArray<Word*, Word*>& clipboard);
     void OnEditCopy(CArray<Word*, Word*>& clipboard);
     // Appends a copy of every clipboard word 20 units right and down, as new
-    // selected words with their letters numbered 0..n-1.
+    // selected words with their letters numbered 0..n-1; refused (reported,
+    // nothing changes) when a copy would land past MaxDocumentCoordinate.
     void OnEditPaste(const CArray<Word*, Word*>& clipboard);
 
     // Lock Letters, UnLock Letters (LockLetters.cpp). Lock clears the
@@ -166,7 +173,9 @@ public:
     // letters and their marks, the mark commit to the selected marks; a
     // release where the press was moves nothing and takes no snapshot. A
     // move while the handles show recomputes the selection bounds (and the
-    // client rectangle) before its snapshot. Return whether anything moved.
+    // client rectangle) before its snapshot. A move that would take one
+    // coordinate past MaxDocumentCoordinate moves nothing, is reported and
+    // repaints. Return whether anything moved.
     bool CommitSelectionMove(CPoint release);
     bool CommitMarkDrag(CPoint release);
     // The clean-up of a drag the pointer took to the page's edge: clears the
@@ -194,9 +203,10 @@ public:
     // unlocked, undeleted letters about the old right edge (m_selLeft ..
     // m_selRight, m_selBottom: the bounds at the grab) to the outline. It
     // refuses, changing nothing but m_resizing, a size below 0.01, a zero
-    // divisor, a result that is not finite, or no letter to scale; the view
-    // then repaints. On success the selection bounds are those of the
-    // scaled letters, computed before the undo snapshot.
+    // divisor, a result that is not finite or past the document's limits
+    // (reported), or no letter to scale; the view then repaints. On success
+    // the selection bounds are those of the scaled letters, computed before
+    // the undo snapshot.
     bool CommitResize(const ResizeOutline& outline, ResizeHandle handle);
 
     // Palette tools (PaletteTools.cpp), tool = 0..79 in button order.
@@ -204,7 +214,8 @@ public:
     // The tool that is on, or -1.
     int ActivePaletteTool() const;
     // A word of one palette item of the glyph, centred on click, at
-    // m_currentSize. The tool stays on.
+    // m_currentSize, unless the item would stand past the coordinate limit
+    // (reported). The tool stays on.
     void InsertPaletteItem(int glyph, CPoint click);
 
     // Update-handler states (CommandStates.cpp).
@@ -283,7 +294,8 @@ public:
     // Edit-Word re-entry at m_lastClick: false when no unlocked, undeleted
     // letter is under it. Otherwise asks for the word's text and, on OK,
     // replaces the word's unlocked letters by the composed answer (an empty
-    // answer only deletes them, with one snapshot).
+    // answer only deletes them, with one snapshot). An answer that ComposeText
+    // refuses leaves the word as it was.
     bool EditWordAt(TextEntryPrompt& prompt);
     // The text a letter code gives back to the text dialog: one character, or
     // empty for codes that have none.
@@ -378,6 +390,10 @@ protected:
     // have taken the document past m_letterLimit letters. A view with no
     // window tells no one.
     virtual void ReportLetterLimit() {}
+    // Tells the user that an edit was refused, changing nothing: it would
+    // have taken a letter or mark past the bounds of DocumentLimits.h, which
+    // the loader holds a file to. A view with no window tells no one.
+    virtual void ReportCoordinateLimit() {}
 
 private:
     // Whether the document can take `added` more letters (LetterLimit.cpp).
@@ -405,6 +421,11 @@ private:
     // Must run after an edit has changed the selected letters: clears the
     // selection flags and the handles, takes the snapshot and repaints.
     void EndSelectionEdit();
+    // Must end an edit that laid one word out again in place: takes the
+    // snapshot when every letter of the word is within the document's limits
+    // (WordWithinLimits, LetterLimits.h); otherwise gives the word back what
+    // `before` holds and reports the refusal. Repaints nothing.
+    void EndWordEdit(Word& word, WordRestorePoint& before);
 
     bool m_nudgeRunOpen = false; // the undo top is the open run of nudges
 

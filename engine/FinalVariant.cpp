@@ -112,14 +112,14 @@ void ConnectPrevious(Letters& previous, const FinalChainSegment& segment)
 
 } // namespace
 
-void CycleFinalVariant(CEngineView& view, int wordIndex, int letterIndex)
+bool CycleFinalVariant(CEngineView& view, int wordIndex, int letterIndex)
 {
     Word& word = *view.m_words[wordIndex];
     Letters& letter = *word.m_letters[letterIndex];
-    // The re-lay chains from the letter's own index; test it now so that a
-    // bad index from a loaded file throws before anything changes. A letter
-    // at index 0 (only from a file) has no previous letter: the couplings
-    // that need one are skipped.
+    // The re-lay chains from the letter's own index (the loader numbers a
+    // file's letters by their place); test it now so that a bad index throws
+    // before anything changes. A letter at index 0 (pasted alone, or from a
+    // file) has no previous letter: the couplings that need one are skipped.
     const int anchor = letter.m_indexInWord;
     if (anchor >= 0)
         (void)word.m_letters[anchor];
@@ -141,5 +141,5 @@ void CycleFinalVariant(CEngineView& view, int wordIndex, int letterIndex)
         PlaceAfter(*word.m_letters[k], *word.m_letters[k + 1]);
     }
     RescaleMarks(word);
-    view.PushUndoSnapshot();
+    return true;
 }

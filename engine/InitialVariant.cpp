@@ -4,7 +4,7 @@
 
 #include "model/GlyphIds.h"
 
-void CycleInitialVariant(CEngineView& view, int wordIndex, int letterIndex)
+bool CycleInitialVariant(CEngineView& view, int wordIndex, int letterIndex)
 {
     Word& word = *view.m_words[wordIndex];
     Letters& letter = *word.m_letters[letterIndex];
@@ -20,7 +20,7 @@ void CycleInitialVariant(CEngineView& view, int wordIndex, int letterIndex)
         }
     }
     if (newGlyph == GlyphIdNone || newGlyph == letter.m_glyph)
-        return;
+        return false;
 
     const float oldCentreX = letter.m_metrics.width * 0.5f + letter.m_x;
     const float oldCentreY = letter.m_metrics.height * 0.5f + letter.m_y;
@@ -31,5 +31,5 @@ void CycleInitialVariant(CEngineView& view, int wordIndex, int letterIndex)
     // Only this letter moves, so only its mark follows.
     if (letter.m_hasMark)
         RescaleMark(letter, oldCentreX, oldCentreY);
-    view.PushUndoSnapshot();
+    return true;
 }

@@ -21,7 +21,7 @@ const VariantRing* IsolatedRingOf(const Letters& letter)
 
 } // namespace
 
-void CycleIsolatedVariant(CEngineView& view, int wordIndex, int letterIndex)
+bool CycleIsolatedVariant(CEngineView& view, int wordIndex, int letterIndex)
 {
     Letters& letter = *view.m_words[wordIndex]->m_letters[letterIndex];
     if (const VariantRing* ring = IsolatedRingOf(letter))
@@ -33,7 +33,5 @@ void CycleIsolatedVariant(CEngineView& view, int wordIndex, int letterIndex)
     RefreshMetrics(letter);
     if (letter.m_hasMark)
         RescaleMark(letter, oldCentreX, oldCentreY);
-
-    // Also when nothing changed: an undo step is recorded all the same.
-    view.PushUndoSnapshot();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/EngineView.h"
 #include "engine/JoiningToggleTables.h"
 #include "engine/Relay.h"
+#include "engine/WordRestorePoint.h"
 
 #include <algorithm>
 
@@ -77,12 +78,13 @@ void CEngineView::ToggleJoiningWithNext(int wordIndex, int letterIndex)
         return;
     }
 
+    WordRestorePoint before(word);
     letter.m_glyph = glyph;
     letter.m_kashidaJoin = !letter.m_kashidaJoin;
     follower.m_afterKashida = letter.m_kashidaJoin;
     follower.m_glyph = followerGlyph;
     RelayFromFollower(word, letterIndex);
 
-    PushUndoSnapshot();
+    EndWordEdit(word, before);
     InvalidateView();
 }

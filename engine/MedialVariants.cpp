@@ -60,7 +60,7 @@ void ConnectPrevious(Letters& previous, Letters& next, const MedialChainStep& st
 
 } // namespace
 
-void CycleMedialVariant(CEngineView& view, int wordIndex, int letterIndex)
+bool CycleMedialVariant(CEngineView& view, int wordIndex, int letterIndex)
 {
     Word& word = *view.m_words[wordIndex];
     Letters& letter = *word.m_letters[letterIndex];
@@ -69,12 +69,12 @@ void CycleMedialVariant(CEngineView& view, int wordIndex, int letterIndex)
 
     const MedialStep step = FindMedialStep(letter, previous);
     if (step.glyph == letter.m_glyph)
-        return;
+        return false;
     // The next letter is the anchor of the re-lay. A deleted one may be
     // parked far off the page (100000, 100000), and chaining the word onto it
     // would carry the rest of the word off too: nothing changes then.
     if (next.m_deleted)
-        return;
+        return false;
 
     // Centres before anything changes, the previous letter's metrics included.
     SaveMarkCentres(word);
@@ -102,5 +102,5 @@ void CycleMedialVariant(CEngineView& view, int wordIndex, int letterIndex)
     RefreshMetrics(letter);
     ChainFrom(word, letterIndex + 1);
     RescaleMarks(word);
-    view.PushUndoSnapshot();
+    return true;
 }

@@ -1,4 +1,5 @@
 #include "engine/EngineView.h"
+#include "engine/ShiftLetters.h"
 
 bool CEngineView::Nudge(NudgeDirection direction, bool fine, bool continuesRun)
 {
@@ -8,29 +9,21 @@ bool CEngineView::Nudge(NudgeDirection direction, bool fine, bool continuesRun)
     const bool horizontal = direction == NudgeLeft || direction == NudgeRight;
     const float delta = (direction == NudgeLeft || direction == NudgeUp) ? -step : step;
 
-    bool moved = false;
-    for (Word* word : m_words) {
-        for (Letters* letter : word->m_letters) {
-            if (letter->m_deleted || letter->m_locked)
-                continue;
+    const ShiftOutcome outcome =
+        ShiftLetters(m_words, horizontal ? delta : 0.0f, horizontal ? 0.0f : delta, [](const Letters& letter) {
+            if (letter.m_deleted || letter.m_locked)
+                return ShiftedPart::None;
             // A selected letter takes its mark coordinate along, mark or not.
-            const bool moveLetter = letter->m_selected;
-            if (!moveLetter && !letter->m_markSelected)
-                continue;
-            if (horizontal) {
-                if (moveLetter)
-                    letter->m_x += delta;
-                letter->m_markX += delta;
-            } else {
-                if (moveLetter)
-                    letter->m_y += delta;
-                letter->m_markY += delta;
-            }
-            moved = true;
-        }
+            if (letter.m_selected)
+                return ShiftedPart::LetterAndMark;
+            return letter.m_markSelected ? ShiftedPart::Mark : ShiftedPart::None;
+        });
+    if (outcome == ShiftOutcome::Refused) {
+        ReportCoordinateLimit();
+        return false;
     }
     InvalidateView();
-    if (!moved)
+    if (outcome == ShiftOutcome::NothingToShift)
         return false;
 
     if (continuesRun && m_nudgeRunOpen) {

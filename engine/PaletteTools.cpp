@@ -1,6 +1,7 @@
 #include "engine/EngineView.h"
 
 #include "engine/GlyphMetricsTable.h"
+#include "model/LetterLimits.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,6 +34,10 @@ void CEngineView::InsertPaletteItem(int glyph, CPoint click)
     letter->m_size = m_currentSize;
     letter->m_x = static_cast<float>(click.x) - 0.5f * letter->m_metrics.width;
     letter->m_y = static_cast<float>(click.y) - 0.5f * letter->m_metrics.height;
+    if (!WithinDocumentLimits(*letter)) {
+        ReportCoordinateLimit();
+        return;
+    }
     auto word = std::make_unique<Word>();
     word->m_letters.Add(letter.get());
     letter.release();

@@ -26,10 +26,9 @@ struct ScaledLetter {
 // NaN fails every comparison, so it is refused too.
 bool WithinDocumentLimits(const ScaledLetter& s)
 {
-    const auto within = [](float value, float bound) { return std::fabs(value) <= bound; };
-    return within(s.size, MaxLetterSize) && within(s.markSize, MaxLetterSize)
-        && within(s.x, MaxDocumentCoordinate) && within(s.y, MaxDocumentCoordinate)
-        && within(s.markX, MaxDocumentCoordinate) && within(s.markY, MaxDocumentCoordinate);
+    return WithinBound(s.size, MaxLetterSize) && WithinBound(s.markSize, MaxLetterSize)
+        && WithinBound(s.x, MaxDocumentCoordinate) && WithinBound(s.y, MaxDocumentCoordinate)
+        && WithinBound(s.markX, MaxDocumentCoordinate) && WithinBound(s.markY, MaxDocumentCoordinate);
 }
 
 constexpr float kSmallestSize = 0.01f;
@@ -112,6 +111,7 @@ bool CEngineView::CommitResize(const ResizeOutline& outline, ResizeHandle handle
                                               : m_selTop + std::fabs(m_selTop - my0) * mdx / std::fabs(markToRight);
             }
             if (!WithinDocumentLimits(s)) {
+                ReportCoordinateLimit();
                 InvalidateView();
                 return false;
             }

@@ -1,5 +1,6 @@
 #include "engine/EngineView.h"
 #include "engine/SelectedLetters.h"
+#include "engine/ShiftLetters.h"
 
 #include <memory>
 
@@ -88,14 +89,8 @@ void CEngineView::OnEditPaste(const CArray<Word*, Word*>& clipboard)
     const int base = m_words.GetSize();
     for (const Word* source : clipboard) {
         std::unique_ptr<Word> word(CopyWord(*source));
-        int index = 0;
+        NumberLetters(*word, base + pasted.m_words.GetSize());
         for (Letters* letter : word->m_letters) {
-            letter->m_wordIndex = base + pasted.m_words.GetSize();
-            letter->m_indexInWord = index++;
-            letter->m_x += kPasteOffset;
-            letter->m_y += kPasteOffset;
-            letter->m_markX += kPasteOffset;
-            letter->m_markY += kPasteOffset;
             letter->m_deleted = false;
             if (letter->m_secondaryChangeable)
                 letter->m_changeable = false;
@@ -103,6 +98,12 @@ void CEngineView::OnEditPaste(const CArray<Word*, Word*>& clipboard)
         }
         pasted.m_words.Add(word.get());
         word.release();
+    }
+    if (ShiftLetters(pasted.m_words, kPasteOffset, kPasteOffset, [](const Letters&) {
+            return ShiftedPart::LetterAndMark;
+        }) == ShiftOutcome::Refused) {
+        ReportCoordinateLimit();
+        return;
     }
 
     // A letter with only its mark selected keeps that mark selected.

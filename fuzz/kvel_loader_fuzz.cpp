@@ -50,15 +50,20 @@ bool IsGlyphOrNone(int32_t id)
     return id == GlyphIdNone || IsGlyphId(id);
 }
 
-// What any edit could have made: glyph ids, positions, sizes and metrics
-// within the document's limits.
+// What any edit could have made: glyph ids, position classes, letter codes,
+// positions, sizes and metrics within the document's limits, and letters
+// numbered by their place.
 bool HoldsOnlyEditableLetters(const CArray<Word*, Word*>& words)
 {
     std::int64_t letters = 0;
-    for (const Word* word : words)
-        for (const Letters* l : word->m_letters) {
+    for (int w = 0; w < words.GetSize(); ++w)
+        for (int i = 0; i < words[w]->m_letters.GetSize(); ++i) {
+            const Letters* l = words[w]->m_letters[i];
             ++letters;
             if (!IsGlyphOrNone(l->m_glyph) || !IsGlyphOrNone(l->m_markGlyph))
+                return false;
+            if (l->m_positionClass < PositionNone || l->m_positionClass > PositionIsolated || l->m_code < 0
+                || l->m_code > 0xFFFF || l->m_wordIndex != w || l->m_indexInWord != i)
                 return false;
             if (!InBounds(l->m_size, MaxLetterSize) || !InBounds(l->m_markSize, MaxLetterSize))
                 return false;

@@ -35,3 +35,13 @@ inline constexpr float MaxDocumentCoordinate = 1.0e7f;
 // 0.09; this is 10,000 times its largest, and a glyph at this size (design
 // values up to about 3200 units) still measures within MaxDocumentCoordinate.
 inline constexpr float MaxLetterSize = 1000.0f;
+
+// Whether a value may stand where a document holds magnitudes to `bound`
+// (MaxDocumentCoordinate, MaxLetterSize): NaN and the infinities may not.
+// The one test of those bounds: the loader refuses a letter that fails it
+// (LetterLimits.h), and every edit that moves or places letters or marks
+// asks it of the values it would store before it stores them.
+constexpr bool WithinBound(float value, float bound)
+{
+    return value >= -bound && value <= bound;
+}

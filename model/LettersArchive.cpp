@@ -3,11 +3,12 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 
-#include "model/DocumentLimits.h"
+#include "model/LetterLimits.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -62,11 +63,15 @@ void VisitRecordItems(Letters& letter, GlyphMetrics& metrics, Visit visit)
     visit(metrics.exitDy);
 }
 
-std::string Number(double value)
+// A number as the messages print it: in full below 1e15, with the fewest
+// digits that read back as the same float (-10000005, 1000.00006), so that a
+// value just past a bound never prints as the bound; in exponent form above.
+std::string Number(float value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
+    char text[64];
+    const std::chars_format format = std::fabs(value) < 1e15f ? std::chars_format::fixed : std::chars_format::general;
+    const std::to_chars_result end = std::to_chars(std::begin(text), std::end(text), value, format);
+    return std::string(std::begin(text), end.ptr);
 }
 
 // Positions, sizes and metrics are computed with: a NaN or an infinity would
@@ -74,36 +79,24 @@ std::string Number(double value)
 // edit makes overflows the arithmetic of drawing and export.
 void CheckGeometry(const Letters& letter)
 {
-    struct Item {
-        const char* name;
-        float value;
-        float bound;
-    };
-    const GlyphMetrics& m = letter.m_metrics;
-    const Item items[] = {
-        {"x position", letter.m_x, MaxDocumentCoordinate},
-        {"y position", letter.m_y, MaxDocumentCoordinate},
-        {"word width", letter.m_wordWidth, MaxDocumentCoordinate},
-        {"mark's x position", letter.m_markX, MaxDocumentCoordinate},
-        {"mark's y position", letter.m_markY, MaxDocumentCoordinate},
-        {"mark size", letter.m_markSize, MaxLetterSize},
-        {"size", letter.m_size, MaxLetterSize},
-        {"width", m.width, MaxDocumentCoordinate},
-        {"height", m.height, MaxDocumentCoordinate},
-        {"entry x offset", m.entryDx, MaxDocumentCoordinate},
-        {"entry y offset", m.entryDy, MaxDocumentCoordinate},
-        {"exit x offset", m.exitDx, MaxDocumentCoordinate},
-        {"exit y offset", m.exitDy, MaxDocumentCoordinate},
-    };
-    for (const Item& item : items) {
-        if (std::fabs(item.value) <= item.bound)
-            continue;
-        const std::string what = std::string("its ") + item.name;
-        if (!std::isfinite(item.value))
-            throw CArchiveException(what + " is not a finite number");
-        throw CArchiveException(what + " is " + Number(item.value) + ", beyond the " + Number(item.bound)
-                                + " that any edit stays within");
-    }
+    const std::optional<BoundedItem> item = FirstItemBeyondBound(letter);
+    if (!item)
+        return;
+    const std::string what = std::string("its ") + item->name;
+    if (!std::isfinite(item->value))
+        throw CArchiveException(what + " is not a finite number");
+    throw CArchiveException(what + " is " + Number(item->value) + ", beyond the " + Number(item->bound)
+                            + " that any edit stays within");
+}
+
+// A stored number that picks a branch or a table row: refused outside
+// first..last, which are all the values the editor writes there.
+void CheckInRange(const char* name, int32_t value, int32_t first, int32_t last, const char* things)
+{
+    if (value >= first && value <= last)
+        return;
+    throw CArchiveException(std::string("its ") + name + " is " + std::to_string(value) + ", which no letter has ("
+                            + things + " are " + std::to_string(first) + " to " + std::to_string(last) + ")");
 }
 
 // Refuses an id other than -1 (none) and the ids of glyphs the catalogue
@@ -135,6 +128,10 @@ void Letters::Serialize(CArchive& ar)
         m_metrics = m_savedMetrics;
         CheckGlyphId("glyph", m_glyph);
         CheckGlyphId("mark glyph", m_markGlyph);
+        // The shape changes and the joins choose their branch by it.
+        CheckInRange("position class", m_positionClass, PositionNone, PositionIsolated, "classes");
+        // One UTF-16 code unit of the typed text; Edit Word gives it back.
+        CheckInRange("letter code", m_code, 0, 0xFFFF, "codes");
         CheckGeometry(*this);
     }
 }

@@ -61,6 +61,10 @@ int32_t LoadWords(CArchive& ar, CArray<Word*, Word*>& words)
             const char* joint = what.starts_with("letter ") ? ", " : ": ";
             throw CArchiveException("word " + std::to_string(i + 1) + joint + what);
         }
+        // What the file stores there is redundant with its order: taken
+        // from the order, a damaged numbering cannot send a shape change to
+        // a letter outside its word.
+        NumberLetters(*word, i);
         letters += word->m_letters.GetSize();
         words.Add(word.get());
         word.release();

@@ -32,6 +32,8 @@ public:
     // count that is negative or past MaxDocumentLetters, a record cut short,
     // bytes after the last word, a letter that no edit makes: see
     // Word::LoadRecord), naming what is wrong, and then changes nothing.
+    // The letters' numbering comes from the file's order, not from what the
+    // file stores there (NumberLetters).
     void Serialize(CArchive& ar) override;
 
     bool OnNewDocument() override;

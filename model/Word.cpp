@@ -323,6 +323,15 @@ Word* NewWord(int letterCount, LetterStorage storage)
     return new (storage) Word(letterCount, storage);
 }
 
+void NumberLetters(Word& word, int wordIndex)
+{
+    int index = 0;
+    for (Letters* letter : word.m_letters) {
+        letter->m_wordIndex = wordIndex;
+        letter->m_indexInWord = index++;
+    }
+}
+
 Word* CopyWord(const Word& source, LetterStorage storage)
 {
     return new (storage) Word(source.m_letters.GetSize(), storage, &source);

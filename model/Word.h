@@ -84,6 +84,12 @@ bool SameWordApartFromSelection(const Word& a, const Word& b);
 // letters all come from storage. The caller owns it.
 Word* NewWord(int letterCount, LetterStorage storage = LetterStorage::Arena);
 
+// Numbers the word's letters as the document's word `wordIndex`: each
+// letter's m_wordIndex, and its m_indexInWord from its place in the word. A
+// document's words are numbered so: the shape changes index a word's letters
+// with m_indexInWord.
+void NumberLetters(Word& word, int wordIndex);
+
 // The one deep copy of a word used everywhere (undo records, clipboard,
 // loaded words). The caller owns the result; it shares nothing with source.
 Word* CopyWord(const Word& source, LetterStorage storage = LetterStorage::Arena);

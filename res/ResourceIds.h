@@ -14,6 +14,7 @@ inline constexpr unsigned IDC_EXPORT_QUALITY_SLIDER = 1009;
 inline constexpr unsigned IDC_EXPORT_QUALITY_TEXT = 1010;
 inline constexpr unsigned IDS_EDIT_MENU = 306;      // name of the context menu
 inline constexpr unsigned IDS_LETTER_LIMIT = 307;   // an edit refused at the letter limit; %1 the limit
+inline constexpr unsigned IDS_COORDINATE_LIMIT = 308; // an edit refused at the coordinate limit; %1 the limit
 
 // Commands of the application.
 inline constexpr unsigned ID_TOGGLE_TYPE_MODE = 32771;

@@ -19,6 +19,9 @@ std::vector<StringResource> StringTable()
         {IDS_LETTER_LIMIT, "This edit was not made: it would take the document past %1 letters, more than the "
                            "editor can hold in memory with its undo history. The document is unchanged; save it and "
                            "go on in a new document."},
+        {IDS_COORDINATE_LIMIT, "This edit was not made: it would take letters or marks more than %1 units away from "
+                               "the page's top left corner, or make them larger than a document can hold. The "
+                               "document is unchanged."},
         {IDS_TOOLBAR_STANDARD, "Standard"},
         {IDS_TOOLBAR_CUSTOMIZE, "Customize..."},
         {ID_WINDOW_MANAGER, "&Windows..."},

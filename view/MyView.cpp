@@ -83,6 +83,12 @@ void CMyView::ReportLetterLimit()
     AfxMessageBox(AfxLoadString(IDS_LETTER_LIMIT).arg(limit), MB_ICONEXCLAMATION);
 }
 
+void CMyView::ReportCoordinateLimit()
+{
+    const QString limit = QLocale(QLocale::English).toString(static_cast<qlonglong>(MaxDocumentCoordinate));
+    AfxMessageBox(AfxLoadString(IDS_COORDINATE_LIMIT).arg(limit), MB_ICONEXCLAMATION);
+}
+
 void CMyView::InvalidateArea(const CRect& clientArea)
 {
     InvalidateRect(clientArea);

@@ -140,8 +140,9 @@ protected:
     void InvalidateArea(const CRect& clientArea) override;
     void MarkDocumentModified() override;
     ClientPoint DocumentToClient(DocumentPoint point) const override;
-    // The message box of string IDS_LETTER_LIMIT.
+    // The message boxes of strings IDS_LETTER_LIMIT and IDS_COORDINATE_LIMIT.
     void ReportLetterLimit() override;
+    void ReportCoordinateLimit() override;
 
 private:
     // Drawing layers (MyViewDraw.cpp), in the order OnDraw runs them.

@@ -329,7 +329,7 @@ TEST(CycleLetterVariant, FinalLetterWithAnIndexBeyondItsWordChangesNothing)
 {
     FakeView view;
     Word& word = AddWord(view, {{Lam, 1587, PositionInitial}, {Alef, 300, PositionFinal, true}});
-    word.m_letters[1]->m_indexInWord = 5; // as a damaged file could give it
+    word.m_letters[1]->m_indexInWord = 5; // not its place: the loader numbers a file's letters by place
     EXPECT_THROW(view.CycleLetterVariant(0, 1), CInvalidArgException);
     EXPECT_EQ(word.m_letters[1]->m_glyph, 300);
     EXPECT_EQ(word.m_letters[0]->m_glyph, 1587);

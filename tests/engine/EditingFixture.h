@@ -1,7 +1,7 @@
 #pragma once
 // A small opened document built in code for the editing operations: words of
 // letters with 10 x 20 boxes, the opened state as the base undo record, and
-// views of the words to compare.
+// views of the words to compare; EditingTest is the same as a test fixture.
 #include "DocumentFakeView.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,7 @@
 #include <tuple>
 #include <vector>
 
-class EditingTest : public ::testing::Test {
-protected:
+struct EditingDocument {
     // A letter's place and state as the tests compare them.
     using Place = std::tuple<float, float, float, float, bool, bool>; // x, y, markX, markY, deleted, locked
     using Places = std::vector<std::vector<Place>>;
@@ -77,3 +76,5 @@ protected:
     CMyDoc doc;
     DocumentFakeView view{doc};
 };
+
+class EditingTest : public ::testing::Test, public EditingDocument {};

@@ -1,6 +1,6 @@
 #pragma once
 // An engine view with no window: it counts the calls out of the engine (the
-// letter-limit reports among them), records the areas it is asked to repaint
+// letter-limit and coordinate-limit reports among them), records the areas it is asked to repaint
 // and the size combo entries it is asked to select, answers the size box with
 // a size the test chooses, and maps document points to client pixels by a
 // scale and a scroll offset that the test chooses (identity by default).
@@ -21,6 +21,7 @@ public:
     int m_repaints = 0;
     int m_modifiedMarks = 0;
     int m_letterLimitReports = 0;
+    int m_coordinateLimitReports = 0;
     std::vector<CRect> m_repaintedAreas;
     std::vector<int> m_comboSelections;
     float m_clientScale = 1.0f;
@@ -41,4 +42,5 @@ protected:
     void InvalidateArea(const CRect& clientArea) override { m_repaintedAreas.push_back(clientArea); }
     void SelectSizeCombo(int index) override { m_comboSelections.push_back(index); }
     void ReportLetterLimit() override { ++m_letterLimitReports; }
+    void ReportCoordinateLimit() override { ++m_coordinateLimitReports; }
 };

@@ -68,12 +68,22 @@ constexpr int kRecordSize = 126;
 constexpr int kWordHeader = 8; // word count, then letter count
 
 // Distinct, offset-tied values: a member stored at another offset shows up.
-// Glyph ids stay ids that a glyph has, which is all the loader takes.
+// Glyph ids stay ids that a glyph has, the code a UTF-16 code unit and the
+// position class one of the five, which is all the loader takes.
 int32_t IntValue(const Item& item)
 {
-    if (item.intMember == &Letters::m_glyph || item.intMember == &Letters::m_markGlyph)
+    if (item.intMember == &Letters::m_glyph || item.intMember == &Letters::m_markGlyph
+        || item.intMember == &Letters::m_code)
         return 1000 + item.offset;
+    if (item.intMember == &Letters::m_positionClass)
+        return PositionMedial;
     return -1000 * item.number - item.offset;
+}
+
+// The numbering the loader gives a letter: its place, not what was stored.
+bool IsNumbering(const Item& item)
+{
+    return item.intMember == &Letters::m_indexInWord || item.intMember == &Letters::m_wordIndex;
 }
 float FloatValue(const Item& item) { return static_cast<float>(item.offset) + 0.25f; }
 // Bools can only differ by pattern; the per-item test below checks each alone.
@@ -194,7 +204,9 @@ TEST(LetterRecord, ReadsBackEveryStoredMemberAndResetsTheOthers)
     ASSERT_EQ(doc.m_loadedWords[0]->m_letters.GetSize(), 1);
     const Letters& loaded = *doc.m_loadedWords[0]->m_letters[0];
     for (const Item& item : kItems) {
-        if (item.intMember)
+        if (IsNumbering(item))
+            EXPECT_EQ(loaded.*item.intMember, 0) << "item " << item.number; // the first letter of the first word
+        else if (item.intMember)
             EXPECT_EQ(loaded.*item.intMember, original.*item.intMember) << "item " << item.number;
         else if (item.floatMember)
             EXPECT_EQ(loaded.*item.floatMember, original.*item.floatMember) << "item " << item.number;

@@ -152,6 +152,34 @@ TEST_F(EditingTest, LockedLettersSurviveACut)
     ASSERT_EQ(Frame().m_clipboardWords.GetSize(), 1);
 }
 
+// The report's steps: a letter at x = -9,999,999, Select All and Left would
+// take it past the coordinate limit, beyond what the loader opens. The
+// arrow is refused with a message naming the limit, and moves nothing.
+TEST_F(EditingTest, AnArrowPastTheCoordinateLimitShowsWhyAndMovesNothing)
+{
+    CMyView& view = NewView();
+    Letters& edge = AddWord(view, -9999999, 200);
+    Letters& other = AddWord(view, 300, 200);
+    ASSERT_TRUE(Run(ID_SELECT_ALL));
+    const int before = Snapshots(view);
+    m_messages.clear();
+    Key(view, Qt::Key_Left);
+    EXPECT_EQ(edge.m_x, -9999999);
+    EXPECT_EQ(other.m_x, 300);
+    EXPECT_EQ(Snapshots(view), before);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], AfxLoadString(IDS_COORDINATE_LIMIT).arg("10,000,000"));
+
+    // Right moves both; Left again is within the bound.
+    m_messages.clear();
+    Key(view, Qt::Key_Right);
+    Key(view, Qt::Key_Left);
+    EXPECT_EQ(edge.m_x, -9999999);
+    EXPECT_EQ(other.m_x, 300);
+    EXPECT_EQ(Snapshots(view), before + 1);
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
 // A paste past the letter limit is refused with the message box of the
 // string table, naming the limit, and changes nothing.
 TEST_F(EditingTest, PastePastTheLetterLimitShowsWhyAndChangesNothing)

@@ -63,8 +63,7 @@ void CMyView::OnExportSvg() { ExportPage(ExportFormat::Svg); }
 
 void CMyView::OnUpdateNeedsSelection(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(0);
-    pCmdUI->Enable(m_hasSelection);
+    ShowCommandState(pCmdUI, UpdateNeedsSelection());
 }
 
 void CMyView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)

@@ -15,6 +15,7 @@
 #include "res/ResourceIds.h"
 #include "view/MyView.h"
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -78,11 +79,12 @@ bool CMyApp::InitInstance()
     ParseCommandLine(cmdInfo);
 
     // The first two plain starts open no empty document. The counter is
-    // written back on every start, before the command line can fail.
-    const int launchCount = GetProfileInt(kSettingsSection, kLaunchCount, 1);
+    // written back on every start, before the command line can fail; it
+    // stops at the largest int.
+    const int launchCount = GetProfileInt(kSettingsSection, kLaunchCount, 1, INT_MIN, INT_MAX);
     if (launchCount < 3 && cmdInfo.m_nShellCommand == CCommandLineInfo::FileNew)
         cmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
-    WriteProfileInt(kSettingsSection, kLaunchCount, launchCount + 1);
+    WriteProfileInt(kSettingsSection, kLaunchCount, launchCount < INT_MAX ? launchCount + 1 : launchCount);
 
     if (!ProcessShellCommand(cmdInfo))
         return false;

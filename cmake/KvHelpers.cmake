@@ -68,3 +68,21 @@ function(kv_test name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()
 endfunction()
+
+# kv_tool_command_line(<name> TOOL <command>... SOURCES <files>... [NAMED <texts>...]
+#                      [REFUSED <command lines>...])
+# The test <name>.CommandLine: tests/tools/ToolCommandLine.cmake on the tool
+# (a program, or an interpreter and its script), the sources that parse its
+# options, the texts its --help names (the build's inputs) and the command
+# lines it refuses, each one's arguments parted by ",".
+function(kv_tool_command_line name)
+  cmake_parse_arguments(ARG "" "" "TOOL;SOURCES;NAMED;REFUSED" ${ARGN})
+  list(JOIN ARG_TOOL "|" tool)
+  list(JOIN ARG_SOURCES "|" sources)
+  list(JOIN ARG_NAMED "|" named)
+  list(JOIN ARG_REFUSED "|" refused)
+  add_test(NAME ${name}.CommandLine
+           COMMAND ${CMAKE_COMMAND} "-DTOOL=${tool}" "-DSOURCES=${sources}" "-DNAMED=${named}" "-DREFUSED=${refused}"
+                   -P ${PROJECT_SOURCE_DIR}/tests/tools/ToolCommandLine.cmake)
+  set_tests_properties(${name}.CommandLine PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()

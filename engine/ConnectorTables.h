@@ -1,7 +1,7 @@
 #pragma once
 // The connecting form that the letter before a reshaped letter takes, by the
-// shape of that follower. One table serves the nine ConnectorGlyph<Group>
-// lookups and the variant cycles, which name the follower.
+// shape of that follower. One table serves the variant cycles, which name
+// the follower.
 #include "engine/LetterGroups.h"
 
 // The follower shapes, one per connector table, in the tables' column order.
@@ -29,41 +29,3 @@ constexpr int ConnectorGlyphMissing = 1;
 // position class and after-kashida flag (read for a medial letter only).
 // Pure; never fails.
 int ConnectorGlyph(ConnectorFollower follower, int code, int positionClass, bool afterKashida);
-
-// The same, one lookup per follower shape.
-inline int ConnectorGlyphAlef(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerAlef, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphHe(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerHe, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphMh(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerMh, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphMimAngle(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerMimAngle, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphMimCircle(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerMimCircle, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphNoon(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerNoon, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphYaLong(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerYaLong, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphYa(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerYa, code, positionClass, afterKashida);
-}
-inline int ConnectorGlyphSad(int code, int positionClass, bool afterKashida)
-{
-    return ConnectorGlyph(FollowerSad, code, positionClass, afterKashida);
-}

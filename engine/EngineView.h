@@ -242,8 +242,6 @@ public:
     // Each resets the selection bounds, accumulates the letters it counts and,
     // when one was counted, derives the client rectangle from them; when none
     // was, the bounds stay 0 and the client rectangle keeps its old value.
-    // All undeleted letters with their undeleted marks:
-    void ComputeDocumentBounds();
     // The selected selectable letters; also selects their undeleted marks:
     void ComputeSelectionBounds();
     // Every letter of each word that has a selected selectable letter, and

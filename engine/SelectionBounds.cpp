@@ -75,18 +75,6 @@ void CEngineView::DeselectAll()
         InvalidateWidened(cleared.TopLeft(), cleared.BottomRight());
 }
 
-void CEngineView::ComputeDocumentBounds()
-{
-    BoundsUnion bounds;
-    for (const Word* word : m_words) {
-        for (const Letters* letter : word->m_letters) {
-            if (!letter->m_deleted)
-                bounds.AddLetter(*letter, MarkCountsInBounds(*letter));
-        }
-    }
-    StoreSelectionBounds(bounds);
-}
-
 void CEngineView::ComputeSelectionBounds()
 {
     for (Word* word : m_words) {

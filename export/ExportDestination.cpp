@@ -18,7 +18,8 @@ std::optional<std::string> EnsureExportFolder(const std::filesystem::path& folde
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (std::filesystem::is_directory(folder))
+    std::error_code unseen;
+    if (std::filesystem::is_directory(folder, unseen))
         return std::nullopt;
     const std::string reason = error ? error.message() : std::string("a file stands in its place");
     return "Could not save \"" + forFile.string() + "\": the folder \"" + folder.string()
@@ -37,7 +38,10 @@ std::filesystem::path StampedExportPath(const std::filesystem::path& folder, con
 {
     const std::string stem = "Varselind-" + ExportStamp(localTime);
     std::filesystem::path path = folder / (stem + std::string(extension));
-    for (int n = 2; std::filesystem::exists(path); ++n)
+    // A path that cannot be looked at (a name too long, a folder not to be
+    // entered) is taken as free: making the folder or writing fails after.
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(path, error); ++n)
         path = folder / (stem + "-" + std::to_string(n) + std::string(extension));
     return path;
 }

@@ -23,6 +23,7 @@ std::string ExportStamp(const std::tm& localTime);
 
 // folder/"Varselind-" + stamp + extension (with its dot); when that file
 // exists, "-2", "-3", ... before the extension, the first that does not.
+// Never throws for a folder it cannot look into.
 std::filesystem::path StampedExportPath(const std::filesystem::path& folder, const std::tm& localTime,
                                         std::string_view extension);
 

@@ -16,12 +16,6 @@ std::string SvgText(const std::vector<ExportedGlyph>& glyphs, const GlyphCatalog
 
 } // namespace
 
-std::string SvgExportText(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
-                          long pageWidth, long pageHeight)
-{
-    return SvgText(ExportedGlyphs(words, scope), catalogue, pageWidth, pageHeight);
-}
-
 ExportResult ExportSvg(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
                        long pageWidth, long pageHeight, const std::string& path)
 {

@@ -7,10 +7,6 @@
 
 class GlyphCatalogue;
 
-// The document text with the catalogue's names and outline text.
-std::string SvgExportText(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
-                          long pageWidth, long pageHeight);
-
 // Writes the text through a temporary file beside path. A page is written
 // whatever it holds (without letters, the text has an empty body); a
 // selection without bounds to draw in (no letter, or only boxes without width

@@ -1,7 +1,6 @@
 #include "frame/MainFrame.h"
 
 #include "export/ExportSettings.h"
-#include "export/ExportSize.h"
 #include "frame/CustomizeDialog.h"
 #include "frame/HelpDocument.h"
 #include "frame/ExportQualityDlg.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/CWinAppEx.h"
+#include "platform/ui/CZoomView.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/WaitCursor.h"
 #include "res/ResourceIds.h"
@@ -21,6 +21,7 @@
 
 #include <QApplication>
 
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -38,7 +39,9 @@ CMainFrame::CMainFrame(unsigned& appLook)
 {
     AfxSetToolBarResources(ToolBarTable());
     const CWinAppEx* app = AfxGetApp();
-    m_appLook = app ? static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008))
+    // Every id is served: one without a look of its own keeps the manager
+    // in its Office 2007 style (ChooseVisualLook).
+    m_appLook = app ? static_cast<unsigned>(app->GetInt(kApplicationLook, ID_VIEW_APPLOOK_VS_2008, INT_MIN, INT_MAX))
                     : ID_VIEW_APPLOOK_VS_2008;
     MessageMap()
         .OnCommand(ID_WINDOW_MANAGER, this, &CMainFrame::OnWindowManager)
@@ -127,9 +130,13 @@ void CMainFrame::LoadGlyphCatalogue()
     m_glyphDataFolder = currentDirectory;
     m_glyphCatalogue.Load(currentDirectory);
     SetPaletteImages(m_glyphCatalogue);
+    // A side beyond the largest page reads as 1, unknown: the window's
+    // area is measured again.
     if (const CWinAppEx* app = AfxGetApp()) {
-        m_firstLaunchWidth = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), 1);
-        m_firstLaunchHeight = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), 1);
+        m_firstLaunchWidth = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), 1, 1,
+                                                CZoomView::MaxPageSide);
+        m_firstLaunchHeight = app->GetProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), 1, 1,
+                                                 CZoomView::MaxPageSide);
     }
 }
 
@@ -219,7 +226,7 @@ void CMainFrame::OnExportQuality()
     const QString section = kSettingsSection;
     const QString entry = QString::fromLatin1(kExportQualityEntry);
     Eprt_Qualty_Dlg dialog;
-    dialog.m_quality = app->GetProfileInt(section, entry, kDefaultExportQuality);
+    dialog.m_quality = StoredExportQuality();
     dialog.m_qualityText = QString::asprintf("%d", dialog.m_quality);
     if (dialog.DoModal() == IDOK)
         app->WriteProfileInt(section, entry, dialog.m_quality);

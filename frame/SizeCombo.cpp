@@ -19,7 +19,7 @@ CMFCToolBarComboBoxButton MakeSizeCombo(SizeComboList list)
     CMFCToolBarComboBoxButton combo(ID_SIZE_COMBO, CMFCToolBar::GetCmdImage(ID_SIZE_COMBO), CBS_DROPDOWNLIST,
                                     kSizeComboWidth);
     for (const char* entry : onToolBar ? kMainToolBarEntries : kCustomizeDialogEntries)
-        combo.AddItem(QString::fromLatin1(entry), 0);
+        combo.AddItem(QString::fromLatin1(entry));
     combo.SelectItem(onToolBar ? kMainToolBarSelection : kCustomizeDialogSelection, true);
     return combo;
 }

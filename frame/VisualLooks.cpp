@@ -13,7 +13,6 @@ namespace {
 struct VisualState {
     VisualManager manager = VisualManager::Classic; // before any look is applied
     Office2007Style office2007Style = Office2007Style::LunaBlue;
-    bool smartDocking = false;
     bool threeDTabs = false;
 };
 
@@ -182,11 +181,9 @@ void ApplyVisualLook(const VisualLookChoice& choice, QMainWindow& frame)
     if (choice.office2007Style)
         state.office2007Style = *choice.office2007Style;
     state.manager = choice.manager;
-    if (choice.smartDocking) {
-        state.smartDocking = true;
+    if (choice.smartDocking)
         frame.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks |
                              QMainWindow::AllowTabbedDocks | QMainWindow::GroupedDragging);
-    }
 
     const Appearance& look = AppearanceOf(state.manager, state.office2007Style);
     if (QStyle* style = QStyleFactory::create(QString::fromLatin1(look.style)))
@@ -207,9 +204,4 @@ VisualManager CurrentVisualManager()
 Office2007Style CurrentOffice2007Style()
 {
     return State().office2007Style;
-}
-
-bool IsSmartDockingEnabled()
-{
-    return State().smartDocking;
 }

@@ -47,4 +47,3 @@ void ApplyVisualLook(const VisualLookChoice& choice, QMainWindow& frame);
 // The process-wide state that the looks leave behind.
 VisualManager CurrentVisualManager();
 Office2007Style CurrentOffice2007Style();
-bool IsSmartDockingEnabled();

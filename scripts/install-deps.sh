@@ -11,9 +11,14 @@ packages=(
   xvfb xauth poppler-utils xclip python3-xlib
   pngcheck libxml2-utils librsvg2-bin locales valgrind
 )
+# One query for all: each dpkg-query reads the whole package database.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 # Node.js and npm may come from elsewhere than Debian; take Debian's only when absent.
 command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)

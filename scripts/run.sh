@@ -12,7 +12,9 @@ done
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Configured once: the build runs CMake again by itself when a CMakeLists.txt
+# changes.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The editor and the glyph folder it reads; the tests are the test command's.
 cmake --build build -j "$(nproc)" --target varselind glyph_metafiles help_pdf
 cd build

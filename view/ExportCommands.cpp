@@ -5,7 +5,6 @@
 #include "export/EmfExport.h"
 #include "export/ExportDestination.h"
 #include "export/ExportSettings.h"
-#include "export/ExportSize.h"
 #include "export/PngExport.h"
 #include "export/SvgExport.h"
 #include "frame/MainFrame.h"
@@ -20,14 +19,6 @@
 #include "res/ResourceIds.h"
 
 namespace {
-
-int StoredQuality()
-{
-    CWinAppEx* app = AfxGetApp();
-    return app ? app->GetProfileInt(kSettingsSection,
-                                    QString::fromLatin1(kExportQualityEntry), kDefaultExportQuality)
-               : kDefaultExportQuality;
-}
 
 std::filesystem::path ExportFolder()
 {
@@ -72,8 +63,7 @@ void CMyView::OnExportSvg() { ExportPage(ExportFormat::Svg); }
 
 void CMyView::OnUpdateNeedsSelection(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(0);
-    pCmdUI->Enable(m_hasSelection);
+    ShowCommandState(pCmdUI, UpdateNeedsSelection());
 }
 
 void CMyView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
@@ -88,8 +78,8 @@ ExportResult WriteExport(ExportFormat format, const CArray<Word*, Word*>& words,
                          const GlyphCatalogue& catalogue, CSize page, const std::string& path)
 {
     switch (format) {
-    case ExportFormat::Png: return ExportPng(words, scope, catalogue, StoredQuality(), path);
-    case ExportFormat::Emf: return ExportEmf(words, scope, catalogue, StoredQuality(), path);
+    case ExportFormat::Png: return ExportPng(words, scope, catalogue, StoredExportQuality(), path);
+    case ExportFormat::Emf: return ExportEmf(words, scope, catalogue, StoredExportQuality(), path);
     case ExportFormat::Svg: break;
     }
     return ExportSvg(words, scope, catalogue, page.cx, page.cy, path);

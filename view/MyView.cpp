@@ -55,8 +55,7 @@ void CMyView::OnInitialUpdate()
 
 void CMyView::OnUpdateFileSave(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(0);
-    pCmdUI->Enable(!m_saved);
+    ShowCommandState(pCmdUI, UpdateFileSave());
 }
 
 void CMyView::OnZoomChanged()

@@ -131,17 +131,16 @@ void CMyView::SizePageAtFirstPaints(CMainFrame* frame)
         return;
     }
     const CRect client = GetClientRect();
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    sizePage({width, height});
+    sizePage({client.right - client.left, client.bottom - client.top});
     if (m_firstPaintCountdown != 1 || !frame)
         return;
+    const CSize page = GetDocumentExtent(); // held to the page sides served
     if (CWinAppEx* app = AfxGetApp()) {
-        app->WriteProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), width);
-        app->WriteProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), height);
+        app->WriteProfileInt(kSettingsSection, QStringLiteral("first_launch_width"), page.cx);
+        app->WriteProfileInt(kSettingsSection, QStringLiteral("first_launch_height"), page.cy);
     }
-    frame->m_firstLaunchWidth = width;
-    frame->m_firstLaunchHeight = height;
+    frame->m_firstLaunchWidth = page.cx;
+    frame->m_firstLaunchHeight = page.cy;
 }
 
 // Every glyph is placed first and the pictures missing from the cache are

@@ -1,5 +1,6 @@
 #include "view/TextEntryDialogPrompt.h"
 
+#include "model/DocumentLimits.h"
 #include "platform/ui/CWinAppEx.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/StringConvert.h"
@@ -23,10 +24,14 @@ std::optional<CString> TextEntryDialogPrompt::AskText(const CString& text)
     return dialog.GetEnteredText();
 }
 
+// A text longer than a document's letter limit can never be composed whole,
+// and the dialog would take seconds to lay it out at every right click
+// (13 s for two million characters): it reads as none.
 CString TextEntryDialogPrompt::LastTypedText()
 {
     const CWinAppEx* app = AfxGetApp();
-    return app ? ToCString(app->GetProfileString(kSection, kEntry)) : CString();
+    const QString text = app ? app->GetProfileString(kSection, kEntry) : QString();
+    return text.size() <= MaxDocumentLetters ? ToCString(text) : CString();
 }
 
 void TextEntryDialogPrompt::StoreTypedText(const CString& text)

@@ -66,14 +66,6 @@ std::string CArchive::SourceStart(std::size_t count) const
     return start;
 }
 
-void CArchive::Flush()
-{
-    if (m_buffer)
-        return;
-    if (!Sink().flush())
-        throw CFileException("the data could not be written");
-}
-
 void CArchive::WriteBytes(const unsigned char* bytes, int count)
 {
     if (m_buffer) {

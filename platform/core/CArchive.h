@@ -30,7 +30,6 @@ public:
     CArchive& operator=(const CArchive&) = delete;
 
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
 
     // Loading only: true when every byte of the source has been read.
     bool IsAtEnd() const;
@@ -38,10 +37,6 @@ public:
     // shorter; none when it cannot seek), read again from its start. The
     // read position is restored, and a failed read is cleared first.
     std::string SourceStart(std::size_t count) const;
-
-    // Storing only: pushes what the stream buffers to its destination;
-    // throws CFileException when that fails. Nothing to do for a buffer.
-    void Flush();
 
     CArchive& operator<<(int32_t value);
     CArchive& operator<<(float value);

@@ -23,7 +23,6 @@ public:
 
     const TYPE& GetAt(int index) const { return m_items[Checked(index)]; }
     TYPE& ElementAt(int index) { return m_items[Checked(index)]; }
-    void SetAt(int index, ARG_TYPE value) { m_items[Checked(index)] = value; }
     TYPE& operator[](int index) { return ElementAt(index); }
     const TYPE& operator[](int index) const { return GetAt(index); }
 
@@ -32,12 +31,6 @@ public:
     {
         m_items.push_back(value);
         return GetSize() - 1;
-    }
-    void InsertAt(int index, ARG_TYPE value)
-    {
-        if (index < 0 || index > GetSize())
-            throw CInvalidArgException();
-        m_items.emplace(m_items.begin() + index, value);
     }
     void RemoveAt(int index, int count = 1)
     {

@@ -24,7 +24,6 @@ struct CRect {
 
     std::int32_t Width() const { return right - left; }
     std::int32_t Height() const { return bottom - top; }
-    bool IsRectEmpty() const { return Width() <= 0 || Height() <= 0; }
     void NormalizeRect()
     {
         if (left > right) { const std::int32_t t = left; left = right; right = t; }

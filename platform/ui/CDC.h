@@ -17,10 +17,8 @@ public:
     explicit CDC(QPainter& painter) : m_painter(&painter) { ApplyMapping(); }
 
     QPainter& Painter() { return *m_painter; }
-    bool HasPainter() const { return m_painter != nullptr; }
 
     void SetMapMode(int mode);
-    int GetMapMode() const { return m_mapMode; }
     void SetWindowExt(CSize extent);
     void SetViewportExt(CSize extent);
     void SetViewportOrg(CPoint origin);

@@ -36,7 +36,6 @@ public:
     CMultiDocTemplate(const CMultiDocTemplate&) = delete;
     CMultiDocTemplate& operator=(const CMultiDocTemplate&) = delete;
 
-    unsigned GetResourceId() const { return m_resourceId; }
     QString GetDocString(DocStringIndex index) const;
     // The open dialog's filter in the framework's form; empty offers all files.
     QString GetFileFilter() const;

@@ -17,7 +17,6 @@ CMFCToolBarComboBoxButton::CMFCToolBarComboBoxButton(const CMFCToolBarComboBoxBu
       m_style(other.m_style),
       m_width(other.m_width),
       m_items(other.m_items),
-      m_data(other.m_data),
       m_selected(other.m_selected)
 {
 }
@@ -27,10 +26,9 @@ std::unique_ptr<CMFCToolBarButton> CMFCToolBarComboBoxButton::Clone() const
     return std::make_unique<CMFCToolBarComboBoxButton>(*this);
 }
 
-int CMFCToolBarComboBoxButton::AddItem(const QString& text, std::uintptr_t data)
+int CMFCToolBarComboBoxButton::AddItem(const QString& text)
 {
     m_items << text;
-    m_data.push_back(data);
     if (m_combo) {
         const QSignalBlocker quiet(m_combo);
         m_combo->addItem(text);
@@ -56,11 +54,6 @@ bool CMFCToolBarComboBoxButton::SelectItem(int index, bool notify)
 QString CMFCToolBarComboBoxButton::GetItem(int index) const
 {
     return index >= 0 && index < GetCount() ? m_items[index] : QString();
-}
-
-std::uintptr_t CMFCToolBarComboBoxButton::GetItemData(int index) const
-{
-    return index >= 0 && index < GetCount() ? m_data[static_cast<std::size_t>(index)] : 0;
 }
 
 QAction* CMFCToolBarComboBoxButton::CreateAction(CMFCToolBar& bar)

@@ -6,8 +6,6 @@
 
 #include <QStringList>
 
-#include <cstdint>
-
 class QComboBox;
 
 // Combo box styles.
@@ -22,7 +20,7 @@ public:
     std::unique_ptr<CMFCToolBarButton> Clone() const override;
 
     // Adds an entry at the end; returns its index.
-    int AddItem(const QString& text, std::uintptr_t data = 0);
+    int AddItem(const QString& text);
     // Selects the entry at index; with notify, the button's command is then
     // run through the frame as a choice made by the user is. False, and the
     // selection unchanged, when index is out of range.
@@ -32,7 +30,6 @@ public:
     int GetCount() const { return static_cast<int>(m_items.size()); }
     // The entry's text, or an empty text out of range.
     QString GetItem(int index) const;
-    std::uintptr_t GetItemData(int index) const;
     unsigned GetStyle() const { return m_style; }
     int GetWidth() const { return m_width; }
 
@@ -45,7 +42,6 @@ private:
     unsigned m_style;
     int m_width;
     QStringList m_items;
-    std::vector<std::uintptr_t> m_data;
     int m_selected = -1;
     CMFCToolBar* m_bar = nullptr;  // where the widget is, while it is
     QPointer<QComboBox> m_combo;

@@ -4,16 +4,24 @@
 #include "platform/ui/CMFCToolBar.h"
 #include "platform/ui/CMFCToolBarComboBoxButton.h"
 #include "platform/ui/CWinAppEx.h"
+#include "platform/ui/SettingNumber.h"
+#include "platform/ui/WindowPlacement.h"
 
+#include <QToolBar>
 #include <QUrl>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 const QString kSection = QStringLiteral("ToolBars");
 const QString kUserToolBars = QStringLiteral("UserToolBars");
 const QString kLayout = QStringLiteral("Layout");
+// The widest combo box a toolbar takes back, in pixels: a wider one would
+// push the toolbar's other buttons off most screens (the editor's own are 50
+// and 150 wide).
+constexpr int kMaxComboWidth = 1000;
 
 QString ButtonsEntry(const CMFCToolBar& bar)
 {
@@ -65,13 +73,13 @@ std::unique_ptr<CMFCToolBarButton> ButtonFromToken(const QString& token)
         return std::make_unique<CMFCToolBarButton>(id, CMFCToolBar::GetCmdImage(id), text);
     if (fields.size() < 6 || fields[2] != QStringLiteral("combo"))
         return nullptr;
-    bool styleOk = false, widthOk = false, selectionOk = false;
+    bool styleOk = false, selectionOk = false;
     const unsigned style = fields[3].toUInt(&styleOk);
-    const int width = fields[4].toInt(&widthOk);
+    const std::optional<int> width = BoundedSettingInt(fields[4], 1, kMaxComboWidth);
     const int selection = fields[5].toInt(&selectionOk);
-    if (!styleOk || !widthOk || !selectionOk)
+    if (!styleOk || !width || !selectionOk)
         return nullptr;
-    auto combo = std::make_unique<CMFCToolBarComboBoxButton>(id, CMFCToolBar::GetCmdImage(id), style, width);
+    auto combo = std::make_unique<CMFCToolBarComboBoxButton>(id, CMFCToolBar::GetCmdImage(id), style, *width);
     combo->m_strText = text;
     for (qsizetype i = 6; i < fields.size(); ++i)
         combo->AddItem(Decode(fields[i]));
@@ -163,10 +171,11 @@ void CToolBarOwner::LoadToolBarState()
     if (!app)
         return;
     const QStringList userIds = app->GetProfileString(kSection, kUserToolBars).split(u' ', Qt::SkipEmptyParts);
+    constexpr int firstId = AFX_IDW_USER_TOOLBAR_FIRST;
     for (const QString& text : userIds) {
-        const int index = static_cast<int>(text.toUInt() - AFX_IDW_USER_TOOLBAR_FIRST);
-        if (index >= 0 && index < kMaxUserToolBars && !GetUserToolBarByIndex(index))
-            MakeUserToolBar(index, app->GetProfileString(kSection, NameEntry(text.toUInt())));
+        const std::optional<int> id = BoundedSettingInt(text, firstId, firstId + kMaxUserToolBars - 1);
+        if (id && !GetUserToolBarByIndex(*id - firstId))
+            MakeUserToolBar(*id - firstId, app->GetProfileString(kSection, NameEntry(static_cast<unsigned>(*id))));
     }
     for (CMFCToolBar* bar : GetCustomizableToolBars()) {
         const QString saved = app->GetProfileString(kSection, ButtonsEntry(*bar), QStringLiteral("-"));
@@ -178,6 +187,11 @@ void CToolBarOwner::LoadToolBarState()
                 bar->InsertButton(*button);
     }
     const QByteArray layout = QByteArray::fromBase64(app->GetProfileString(kSection, kLayout).toLatin1());
-    if (!layout.isEmpty())
-        m_frame.restoreState(layout);
+    if (layout.isEmpty() || !m_frame.restoreState(layout))
+        return;
+    // A toolbar floated on a screen since unplugged, or placed by a damaged
+    // layout, comes back inside a screen.
+    for (QToolBar* bar : m_frame.findChildren<QToolBar*>())
+        if (bar->isFloating())
+            MoveOnScreen(*bar, bar->frameGeometry(), bar->frameGeometry().center());
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/GuardedApplication.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/SettingNumber.h"
 
 #include <QApplication>
 #include <QDir>
@@ -143,13 +144,10 @@ QString CWinAppEx::GetProfileFile() const
     return m_settings ? m_settings->fileName() : QString();
 }
 
-int CWinAppEx::GetProfileInt(const QString& section, const QString& entry, int defaultValue) const
+int CWinAppEx::GetProfileInt(const QString& section, const QString& entry, int defaultValue, int low,
+                             int high) const
 {
-    if (!m_settings)
-        return defaultValue;
-    bool ok = false;
-    const int value = m_settings->value(Key(section, entry)).toInt(&ok);
-    return ok ? value : defaultValue;
+    return BoundedSettingInt(GetProfileString(section, entry), low, high).value_or(defaultValue);
 }
 
 void CWinAppEx::WriteProfileInt(const QString& section, const QString& entry, int value)
@@ -173,9 +171,9 @@ void CWinAppEx::WriteProfileString(const QString& section, const QString& entry,
     m_settings->sync();
 }
 
-int CWinAppEx::GetInt(const QString& entry, int defaultValue) const
+int CWinAppEx::GetInt(const QString& entry, int defaultValue, int low, int high) const
 {
-    return GetProfileInt(kWorkspaceSection, entry, defaultValue);
+    return GetProfileInt(kWorkspaceSection, entry, defaultValue, low, high);
 }
 
 void CWinAppEx::WriteInt(const QString& entry, int value)
@@ -189,7 +187,7 @@ void CWinAppEx::LoadStdProfileSettings(int maxRecentFiles)
     m_recentFiles.clear();
     for (int i = 1; i <= m_maxRecentFiles; ++i) {
         const QString file = GetProfileString(kRecentFileSection, QStringLiteral("File%1").arg(i));
-        if (!file.isEmpty())
+        if (!file.isEmpty() && !m_recentFiles.contains(file))
             m_recentFiles << file;
     }
 }

@@ -60,15 +60,19 @@ public:
     // ~/.config); the registry's sections are its groups.
     void SetRegistryKey(const QString& key);
     QString GetProfileFile() const;
-    int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;
+    // An integer entry held to [low, high], the range its reader serves: a
+    // missing entry, one that is no whole number and one outside the range
+    // all read as defaultValue.
+    int GetProfileInt(const QString& section, const QString& entry, int defaultValue, int low, int high) const;
     void WriteProfileInt(const QString& section, const QString& entry, int value);
     QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue = {}) const;
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
     // Workspace values, in the section "Workspace".
-    int GetInt(const QString& entry, int defaultValue) const;
+    int GetInt(const QString& entry, int defaultValue, int low, int high) const;
     void WriteInt(const QString& entry, int value);
 
-    // Reads the recent-file list, of at most maxRecentFiles entries.
+    // Reads the recent-file list, of at most maxRecentFiles entries, without
+    // empty or repeated ones.
     void LoadStdProfileSettings(int maxRecentFiles);
     void AddToRecentFileList(const QString& path);
     const QStringList& GetRecentFiles() const { return m_recentFiles; }

@@ -66,8 +66,8 @@ void CZoomView::SetDocumentExtent(CSize extent)
 {
     // An empty client area measured as a page still makes a one-unit page:
     // every conversion divides by the extent.
-    extent.cx = std::max(1, extent.cx);
-    extent.cy = std::max(1, extent.cy);
+    extent.cx = std::clamp(extent.cx, 1, MaxPageSide);
+    extent.cy = std::clamp(extent.cy, 1, MaxPageSide);
     m_nMapMode = MM_ANISOTROPIC;
     m_totalLog = extent;
     m_totalDev = extent;

@@ -32,6 +32,13 @@ class CZoomView : public CScrollView {
 public:
     CZoomView();
 
+    // The longest page side, in document units. A page starts at the factor
+    // 1, which FactorBounds allows up to a side of 32767; at this side the
+    // factor still reaches 4, and it is more than twice the widest screen in
+    // use (7680 pixels) that a first page is measured on.
+    static constexpr int MaxPageSide = 16384;
+
+    // Sides are held to 1 to MaxPageSide.
     void SetDocumentExtent(CSize extent);
     // Scroll steps from m_basePageSize and m_baseLineSize (or a tenth of the
     // zoomed size, and a tenth of that), the bars, and a full repaint.

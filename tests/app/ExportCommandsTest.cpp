@@ -186,3 +186,26 @@ TEST_F(ExportCommandsTest, AFailedWriteShowsAMessageKeepsTheOldFileAndOpensNoFol
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_TRUE(Exported(QStringLiteral("*")).isEmpty());
 }
+
+// An export folder set by hand to a path that cannot be a folder: a clear
+// message naming it, no file, no folder opened, and the editor goes on.
+TEST_F(ExportCommandsTest, ADamagedExportFolderSettingIsReported)
+{
+    const QString file = m_exportDir.filePath("a-file");
+    WriteAll(file, "not a folder");
+    const QString folders[] = {
+        m_exportDir.filePath(QString(300, u'x')), // a name longer than the file system takes
+        file + QStringLiteral("/below-a-file"),
+        QStringLiteral("/proc/no-folder-here"),
+    };
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        QSettings(SettingsFile(), QSettings::IniFormat).setValue("qrv/export_folder", folder);
+        m_messages.clear();
+        EXPECT_TRUE(Run(ID_EXPORT_SELECTION_PNG));
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages.front().contains(QStringLiteral("\"%1\"").arg(folder))) << m_messages.front().toStdString();
+        EXPECT_TRUE(m_messages.front().contains(QStringLiteral("cannot be made"))) << m_messages.front().toStdString();
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+}

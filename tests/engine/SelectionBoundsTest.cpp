@@ -26,7 +26,6 @@ void ExpectBounds(const CEngineView& view, Bounds expected, const char* why)
 TEST(SelectionBounds, ALetterAtZeroIsEnclosedByEveryComputation)
 {
     const std::function<void(FakeView&)> compute[] = {
-        [](FakeView& v) { v.ComputeDocumentBounds(); },
         [](FakeView& v) { v.ComputeSelectionBounds(); },
         [](FakeView& v) {
             v.m_hasSelection = true;
@@ -77,35 +76,14 @@ TEST(SelectionBounds, DeselectAllWithNothingSelectedRepaintsNothingAndKeepsTheVi
     EXPECT_TRUE(view.m_hasSelection && view.m_hasMarkSelection && view.m_showHandles);
 }
 
-TEST(SelectionBounds, DocumentBoundsCountUndeletedLettersAndMarks)
-{
-    FakeView view;
-    view.m_clientScale = 0.5f;
-    Word& word = AddBoxWord(view, {{100, 100, 10, 10}, {200, 100, 10, 10}, {300, 300, 10, 10}, {50, 150, 10, 10}});
-    word.m_letters[1]->m_locked = true;             // counts
-    word.m_letters[3]->m_glyph = GlyphIdNone;        // counts
-    word.m_letters[2]->m_deleted = true;             // does not
-    AttachMarkAt(*word.m_letters[0], 100, 40);       // counts
-    word.m_letters[0]->m_markHidden = true;          //   even hidden
-    AttachMarkAt(*word.m_letters[1], 100, 20);       // does not:
-    word.m_letters[1]->m_markDeleted = true;         //   deleted mark
-
-    view.ComputeDocumentBounds();
-    ExpectBounds(view, {50, 40, 210, 160}, "document bounds");
-    EXPECT_EQ(view.m_selDevLeft, 25.0f);
-    EXPECT_EQ(view.m_selDevTop, 20.0f);
-    EXPECT_EQ(view.m_selDevRight, 105.0f);
-    EXPECT_EQ(view.m_selDevBottom, 80.0f);
-}
-
 TEST(SelectionBounds, NothingCountedLeavesZeroBoundsAndTheOldClientRectangle)
 {
     FakeView view;
     view.m_selDevLeft = 1, view.m_selDevTop = 2, view.m_selDevRight = 3, view.m_selDevBottom = 4;
     view.m_selLeft = view.m_selRight = 9;
-    AddBoxWord(view, {{100, 100, 10, 10}}).m_letters[0]->m_deleted = true;
-    view.ComputeDocumentBounds();
-    ExpectBounds(view, {0, 0, 0, 0}, "all deleted");
+    AddBoxWord(view, {{100, 100, 10, 10}}); // not selected
+    view.ComputeSelectionBounds();
+    ExpectBounds(view, {0, 0, 0, 0}, "nothing selected");
     EXPECT_EQ(view.m_selDevLeft, 1);
     EXPECT_EQ(view.m_selDevBottom, 4);
 }

@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 
 namespace {
 
@@ -246,6 +248,41 @@ TEST_F(FrameTest, DamagedToolBarSettingsCostOnlyTheBrokenEntries)
     EXPECT_NE(m_frame->GetUserToolBarByIndex(1), nullptr);
     EXPECT_EQ(m_frame->GetUserToolBarByIndex(2), nullptr);
     EXPECT_NE(CMainFrame::FindSizeCombo(), nullptr);
+}
+
+// A combo box's stored width is taken from 1 to 1000 pixels; a width beyond
+// those is a broken entry, as a width that is no number is.
+TEST_F(FrameTest, AComboBoxOfAWidthNoToolBarServesIsDropped)
+{
+    Store(QStringLiteral("ToolBars/UserToolBars"), QStringLiteral("59432"));
+    Store(QStringLiteral("ToolBars/Buttons-59432"),
+          QStringLiteral("37786,,combo,3,2147483647,0,10 37786,,combo,3,1000,0,10 37786,,combo,3,0,0,10 "
+                         "37786,,combo,3,-50,0,10"));
+    MakeFrame();
+    CMFCToolBar* bar = m_frame->GetUserToolBarByIndex(0);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetCount(), 1);
+    const auto* combo = dynamic_cast<const CMFCToolBarComboBoxButton*>(bar->GetButton(0));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetWidth(), 1000);
+}
+
+// The layout keeps where a floating toolbar stood; one stored off every
+// screen (a screen since unplugged, a damaged layout) comes back inside one.
+TEST_F(FrameTest, AFloatingToolBarStoredOffTheScreensComesBackInside)
+{
+    MakeFrame().show();
+    CMFCToolBar& floated = m_frame->m_wndToolBar;
+    floated.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    floated.show();
+    floated.move(100000, 100000);
+    ASSERT_TRUE(floated.isFloating());
+    MakeFrame().show(); // the first frame's layout stored and restored
+    CMFCToolBar& restored = m_frame->m_wndToolBar;
+    ASSERT_TRUE(restored.isFloating());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(restored.frameGeometry()))
+        << restored.x() << "," << restored.y() << " " << restored.width() << "x" << restored.height();
 }
 
 TEST_F(FrameTest, DeletedAndResetUserToolBars)

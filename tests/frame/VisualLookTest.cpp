@@ -115,7 +115,7 @@ TEST_F(FrameTest, FreshSettingsApplyAndStoreTheDefaultLook)
     MakeFrame();
     EXPECT_EQ(m_app->m_appLook, 210u);
     EXPECT_EQ(CurrentVisualManager(), VisualManager::VS2008);
-    EXPECT_TRUE(IsSmartDockingEnabled());
+    EXPECT_TRUE(m_frame->dockOptions() & QMainWindow::GroupedDragging) << "smart docking";
     EXPECT_EQ(Stored(kLookKey).toInt(), 210);
 }
 

@@ -16,7 +16,6 @@ std::string Stored(void (*write)(CArchive&))
     std::ostringstream out(std::ios::binary);
     CArchive ar(out);
     write(ar);
-    ar.Flush();
     return out.str();
 }
 
@@ -39,7 +38,6 @@ TEST(CArchive, LoadsWhatItStores)
     });
     std::istringstream in(bytes, std::ios::binary);
     CArchive ar(in);
-    EXPECT_TRUE(ar.IsLoading());
     int32_t i = 0;
     float nan = 0, zero = 0;
     bool flag = false;

@@ -6,6 +6,8 @@
 
 #include "frame/MainFrame.h"
 
+#include <climits>
+
 namespace {
 
 CMainFrame& Frame()
@@ -15,8 +17,10 @@ CMainFrame& Frame()
 
 CSize RememberedSize()
 {
-    return {AfxGetApp()->GetProfileInt(QStringLiteral("qrv"), QStringLiteral("first_launch_width"), 1),
-            AfxGetApp()->GetProfileInt(QStringLiteral("qrv"), QStringLiteral("first_launch_height"), 1)};
+    auto side = [](const char* entry) {
+        return AfxGetApp()->GetProfileInt(QStringLiteral("qrv"), QString::fromLatin1(entry), 1, INT_MIN, INT_MAX);
+    };
+    return {side("first_launch_width"), side("first_launch_height")};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "frame/MainFrame.h"
 #include "frame/SizeCombo.h"
+#include "model/DocumentLimits.h"
 #include "platform/ui/CMFCToolBarComboBoxButton.h"
 #include "platform/ui/CWinAppEx.h"
 #include "platform/ui/CommandDispatch.h"
@@ -206,6 +207,23 @@ TEST_F(TextEntryTest, EveryOkIsKeptForTheNextDialogAndACancelNothing)
     EXPECT_EQ(m_seen[3].text, QString()) << "an empty OK is stored empty";
     EXPECT_EQ(StoredText(), QString());
     EXPECT_EQ(view.m_words.GetSize(), 1) << "only the first dialog composed";
+}
+
+// A remembered text is offered again up to the letter limit's length; a
+// longer one (a paste the limit refused, or a damaged setting) is not.
+TEST_F(TextEntryTest, ARememberedTextLongerThanADocumentHoldsIsNotOffered)
+{
+    CMyView& view = NewView();
+    const QString word = QStringLiteral(u"\u0633\u0644\u0627\u0645 ");
+    const QString longest = word.repeated(MaxDocumentLetters / word.size());
+    ASSERT_LE(longest.size(), MaxDocumentLetters);
+    for (const QString& stored : {longest, longest + word}) {
+        m_app->WriteProfileString(kLastTextSection, kLastTextEntry, stored);
+        RightClick(view, {300, 300});
+    }
+    ASSERT_EQ(m_seen.size(), 2u);
+    EXPECT_EQ(m_seen[0].text.size(), longest.size());
+    EXPECT_TRUE(m_seen[1].text.isEmpty()) << m_seen[1].text.size() << " characters offered";
 }
 
 // The dialog is centred across on the click with its top edge there; the

@@ -1,8 +1,4 @@
-// Usage: kv_glyph_sheets <lett_info.dat> <output folder>
-// Draws the glyph set for review: contact sheets of every glyph in its box
-// (entry point green, exit point red) as sheet-NN.png, a page of Persian
-// words chained by the metrics table as words.png, and every kashida form in
-// a word as kashida-NN.png.
+// kv_glyph_sheets: review pictures of the glyph set (kHelp below).
 #include "engine/GlyphMetricsTable.h"
 #include "glyphs/stems/GlyphStems.h"
 #include "tools/glyphset/KashidaWords.h"
@@ -20,10 +16,19 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 namespace {
+
+const char kUsage[] = "usage: kv_glyph_sheets <lett_info.dat> <output folder>\n";
+const char kHelp[] =
+    "Draws the glyph set for review into the output folder: contact sheets of every glyph in its\n"
+    "box (entry point green, exit point red) as sheet-NN.png, a page of Persian words chained by the\n"
+    "metrics table as words.png, and every kashida form in a word as kashida-NN.png.\n"
+    "Draws without a window: run it with QT_QPA_PLATFORM=offscreen where there is no display.\n"
+    "  --help  this text\n";
 
 std::string g_outlines;
 std::map<std::string, int> g_ids;
@@ -245,8 +250,12 @@ void KashidaSheets(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <lett_info.dat> <output folder>\n", argv[0]);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     QGuiApplication app(argc, argv);

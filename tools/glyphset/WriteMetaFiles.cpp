@@ -1,8 +1,4 @@
-// Usage: kv_write_metafiles <lett_info.dat> <output folder>
-// Writes <stem>.emf for every glyph of the catalogue from its outline in the
-// outline text: its frame the glyph's metrics-table box, its bounds the ink,
-// which may stand outside the box. Exits non-zero, naming the glyph, when an
-// outline is missing or unreadable.
+// kv_write_metafiles: the glyph folder from the outline text (kHelp below).
 #include "engine/GlyphMetricsTable.h"
 #include "glyphs/stems/GlyphOutlineText.h"
 #include "glyphs/stems/GlyphStems.h"
@@ -15,8 +11,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
+
+const char kUsage[] = "usage: kv_write_metafiles <lett_info.dat> <output folder>\n";
+const char kHelp[] =
+    "Writes <stem>.emf into the output folder for every glyph of the catalogue from its outline in\n"
+    "the outline text: its frame the glyph's metrics-table box, its bounds the ink, which may stand\n"
+    "outside the box. Exits 1, naming the glyph, when an outline is missing or unreadable.\n"
+    "  --help  this text\n";
 
 // Logical units per design unit: the outline's tenths survive the 32-bit points.
 constexpr double kScale = 10.0;
@@ -58,8 +62,12 @@ EmfRect InkBounds(const QRectF& ink)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <lett_info.dat> <output folder>\n", argv[0]);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);

@@ -11,8 +11,19 @@
 
 #include <cstdio>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+const char kUsage[] = "usage: kv_helpdoc <guide.md> <output.pdf>\n"
+                      "       kv_helpdoc --write-table <guide.md>\n";
+const char kHelp[] =
+    "The first writes the PDF, with pictures looked for relative to the guide's folder;\n"
+    "the second writes the shortcut table into the guide between its marker lines.\n"
+    "Both draw without a window: run them with QT_QPA_PLATFORM=offscreen where there is no display.\n"
+    "  --write-table  write the shortcut table into the guide\n"
+    "  --help         this text\n";
 
 // The guide's text with today's shortcut table between its markers, or
 // nothing (and a message) when the guide cannot be read or has no markers.
@@ -75,15 +86,19 @@ int WritePdf(const QString& guidePath, const QString& pdfPath)
 
 int main(int argc, char** argv)
 {
+    // The command line is read before Qt starts, which needs a display or
+    // QT_QPA_PLATFORM: asking for help or a wrong command line needs neither.
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    }
+    const bool writeTable = args.size() == 2 && args[0] == "--write-table";
+    if (!writeTable && !(args.size() == 2 && !args[0].starts_with('-'))) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QStringLiteral("--write-table"))
-        return WriteTable(args[2]);
-    if (args.size() == 3 && !args[1].startsWith(u'-'))
-        return WritePdf(args[1], args[2]);
-    std::fprintf(stderr, "usage: kv_helpdoc <guide.md> <output.pdf>\n"
-                         "       kv_helpdoc --write-table <guide.md>\n"
-                         "The first writes the PDF, with pictures looked for relative to the guide's folder;\n"
-                         "the second writes the shortcut table into the guide between its marker lines.\n");
-    return 2;
+    const QString second = QString::fromLocal8Bit(argv[2]);
+    return writeTable ? WriteTable(second) : WritePdf(QString::fromLocal8Bit(argv[1]), second);
 }

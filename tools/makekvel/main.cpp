@@ -1,14 +1,20 @@
-// makekvel: composes UTF-8 text with the engine and stores it as a .kvel
-// document, the way the editor would after typing it with a right click at
-// the page's top right. Usage: makekvel <out.kvel> <text.txt>
+// makekvel: a .kvel document from UTF-8 text, composed as typing it would
+// (kHelp below).
 #include "engine/EngineView.h"
 #include "model/MyDoc.h"
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
+
+const char kUsage[] = "usage: makekvel <out.kvel> <text.txt>\n";
+const char kHelp[] =
+    "Composes the UTF-8 text with the engine and stores it as a .kvel document, the way the editor\n"
+    "would after typing it with a right click at the page's top right.\n"
+    "  --help  this text\n";
 
 // The engine with no window; the size stays the view's default.
 class ComposingView : public CEngineView {
@@ -22,8 +28,12 @@ protected:
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: makekvel <out.kvel> <text.txt>\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     std::ifstream in(argv[2], std::ios::binary);

@@ -1,8 +1,12 @@
 #include "UiFixture.h"
 
+#include "platform/ui/SettingNumber.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+
+#include <climits>
 
 TEST_F(UiTest, SettingsLiveInAnIniFileUnderTheConfigurationFolder)
 {
@@ -11,7 +15,7 @@ TEST_F(UiTest, SettingsLiveInAnIniFileUnderTheConfigurationFolder)
     const QString expected = QDir(m_configDir.path()).filePath("Maker/Editor.ini");
     EXPECT_EQ(m_app->GetProfileFile(), expected);
 
-    EXPECT_EQ(m_app->GetProfileInt("qrv", "launch_count", 1), 1);
+    EXPECT_EQ(m_app->GetProfileInt("qrv", "launch_count", 1, INT_MIN, INT_MAX), 1);
     m_app->WriteProfileInt("qrv", "launch_count", -5);
     m_app->WriteInt("ApplicationLook", 210);
     ASSERT_TRUE(QFile::exists(expected));
@@ -26,9 +30,9 @@ TEST_F(UiTest, SettingsLiveInAnIniFileUnderTheConfigurationFolder)
     TestApp second;
     second.m_pszAppName = "Editor";
     second.SetRegistryKey("Maker");
-    EXPECT_EQ(second.GetProfileInt("qrv", "launch_count", 1), -5);
-    EXPECT_EQ(second.GetProfileInt("qrv", "exprt_q", 400), 400);
-    EXPECT_EQ(second.GetInt("ApplicationLook", 0), 210);
+    EXPECT_EQ(second.GetProfileInt("qrv", "launch_count", 1, INT_MIN, INT_MAX), -5);
+    EXPECT_EQ(second.GetProfileInt("qrv", "exprt_q", 400, INT_MIN, INT_MAX), 400);
+    EXPECT_EQ(second.GetInt("ApplicationLook", 0, 205, 219), 210);
 }
 
 TEST_F(UiTest, RecentFileListKeepsTheNewestFourWithoutRepeats)
@@ -44,4 +48,39 @@ TEST_F(UiTest, RecentFileListKeepsTheNewestFourWithoutRepeats)
     second.SetRegistryKey("Maker");
     second.LoadStdProfileSettings(4);
     EXPECT_EQ(second.GetRecentFiles(), expected);
+}
+
+// What the readers of whole numbers take: the value as stored, or nothing
+// (the reader's default) when it is no whole number or outside their range.
+TEST_F(UiTest, SettingNumbersAreWholeNumbersInTheirRange)
+{
+    struct Case {
+        const char* stored;
+        std::optional<int> read; // from the range -10 to 16384
+    };
+    const Case cases[] = {
+        {"16384", 16384},
+        {"-10", -10},
+        {" 42 ", 42},
+        {"+7", 7},
+        {"16385", std::nullopt},
+        {"-11", std::nullopt},
+        {"2147483647", std::nullopt},
+        {"4294967338", std::nullopt}, // 42 beyond 32 bits
+        {"99999999999999999999", std::nullopt},
+        {"1e3", std::nullopt},
+        {"12.0", std::nullopt},
+        {"0x10", std::nullopt},
+        {"12abc", std::nullopt},
+        {"", std::nullopt},
+        {"nan", std::nullopt},
+    };
+    m_app->SetRegistryKey("Maker");
+    for (const Case& c : cases) {
+        EXPECT_EQ(BoundedSettingInt(QString::fromLatin1(c.stored), -10, 16384), c.read) << c.stored;
+        m_app->WriteProfileString("qrv", "n", QString::fromLatin1(c.stored));
+        EXPECT_EQ(m_app->GetProfileInt("qrv", "n", 99, -10, 16384), c.read.value_or(99)) << c.stored;
+    }
+    EXPECT_EQ(BoundedSettingInt(QStringLiteral("-2147483648"), INT_MIN, INT_MAX), INT_MIN);
+    EXPECT_EQ(BoundedSettingInt(QStringLiteral("-2147483649"), INT_MIN, INT_MAX), std::nullopt);
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -123,7 +124,7 @@ struct Bands {
     int bandRows;
     const PngBandDrawer& draw;
 
-    int Count() const { return (height + bandRows - 1) / bandRows; }
+    int Count() const { return static_cast<int>((std::int64_t{height} + bandRows - 1) / bandRows); }
     int Rows(int band) const { return std::min(bandRows, height - band * bandRows); }
 };
 
@@ -134,20 +135,29 @@ unsigned DrawingThreads()
     return std::clamp(std::thread::hardware_concurrency(), 1u, 4u) + 1;
 }
 
-// Draws and compresses the bands at the indexes given, into out: each in
-// kind, or in its own form's kind when kind is none. Rethrows the first
-// failure of any band once every thread has stopped.
-void DeflateBands(const Bands& bands, const std::vector<int>& indexes, std::optional<PngPixelForm::Kind> kind,
-                  std::vector<DeflatedBand>& out)
+// The compressed bands by index.
+using DeflatedBands = std::map<int, DeflatedBand>;
+
+// Draws and compresses bands on several threads into done: with kind none
+// every band, each in its own form's kind; with a kind, the bands done in
+// another kind, again in kind. Nothing is set aside for a band before it is
+// drawn, so a picture too large for memory fails on its first band's image.
+// Rethrows the first failure of any band once every thread has stopped.
+void DeflateBands(const Bands& bands, std::optional<PngPixelForm::Kind> kind, DeflatedBands& done)
 {
-    std::atomic<std::size_t> next{0};
-    std::mutex failureLock;
+    std::atomic<std::int64_t> next{0};
+    std::mutex lock;
     std::exception_ptr failure;
     const auto work = [&] {
         try {
             QImage pixels;
-            for (std::size_t i = next++; i < indexes.size(); i = next++) {
-                const int band = indexes[i];
+            for (std::int64_t taken = next++; taken < bands.Count(); taken = next++) {
+                const int band = static_cast<int>(taken);
+                if (kind) {
+                    const std::lock_guard hold(lock);
+                    if (done.at(band).encodedAs == *kind)
+                        continue;
+                }
                 if (pixels.height() != bands.Rows(band)) {
                     pixels = QImage(bands.width, bands.Rows(band), QImage::Format_ARGB32_Premultiplied);
                     if (pixels.isNull())
@@ -155,19 +165,20 @@ void DeflateBands(const Bands& bands, const std::vector<int>& indexes, std::opti
                 }
                 bands.draw(pixels, band * bands.bandRows);
                 const PngPixelForm form = FormOfPixels(pixels);
-                out[static_cast<std::size_t>(band)] =
-                    DeflateBand(pixels, form, kind.value_or(form.kind), band == bands.Count() - 1);
+                DeflatedBand deflated = DeflateBand(pixels, form, kind.value_or(form.kind), band == bands.Count() - 1);
+                const std::lock_guard hold(lock);
+                done.insert_or_assign(band, std::move(deflated));
             }
         } catch (...) {
-            next = indexes.size();
-            const std::lock_guard lock(failureLock);
+            next = bands.Count();
+            const std::lock_guard hold(lock);
             if (!failure)
                 failure = std::current_exception();
         }
     };
     {
         std::vector<std::jthread> helpers;
-        for (unsigned i = 1; i < std::min<std::size_t>(DrawingThreads(), indexes.size()); ++i)
+        for (int i = 1; i < std::min<int>(static_cast<int>(DrawingThreads()), bands.Count()); ++i)
             helpers.emplace_back(work);
         work();
     }
@@ -224,8 +235,7 @@ private:
     std::string m_pending;
 };
 
-void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm& form,
-               const std::vector<DeflatedBand>& bands)
+void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm& form, const DeflatedBands& bands)
 {
     file.Write(std::string_view("\x89PNG\r\n\x1a\n", 8));
     std::string header;
@@ -242,7 +252,7 @@ void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm&
     ImageDataChunks data(file);
     data.Add(std::string_view("\x78\x01", 2)); // zlib header: deflate, 32 KiB window, fastest level
     uLong adler = adler32(0, nullptr, 0);
-    for (const DeflatedBand& band : bands) {
+    for (const auto& [index, band] : bands) {
         data.Add(band.data);
         adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rowBytes));
     }
@@ -258,20 +268,12 @@ void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm&
 void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand)
 {
     const Bands bands{width, height, bandRows, drawBand};
-    std::vector<DeflatedBand> deflated(static_cast<std::size_t>(bands.Count()));
-    std::vector<int> all(deflated.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        all[i] = static_cast<int>(i);
-    DeflateBands(bands, all, std::nullopt, deflated);
-
+    DeflatedBands done;
+    DeflateBands(bands, std::nullopt, done);
     PngPixelForm form;
-    for (const DeflatedBand& band : deflated)
+    for (const auto& [index, band] : done)
         form = Widest(form, band.form);
-    std::vector<int> again;
-    for (std::size_t i = 0; i < deflated.size(); ++i)
-        if (deflated[i].encodedAs != form.kind)
-            again.push_back(static_cast<int>(i));
-    DeflateBands(bands, again, form.kind, deflated);
-
-    WriteFile(file, width, height, form, deflated);
+    if (std::any_of(done.begin(), done.end(), [&form](const auto& band) { return band.second.encodedAs != form.kind; }))
+        DeflateBands(bands, form.kind, done);
+    WriteFile(file, width, height, form, done);
 }

@@ -140,6 +140,6 @@ bool CycleFinalVariant(CEngineView& view, int wordIndex, int letterIndex)
         RefreshMetrics(*word.m_letters[k]);
         PlaceAfter(*word.m_letters[k], *word.m_letters[k + 1]);
     }
-    RescaleMarks(word);
+    MoveMarksWithLetters(word);
     return true;
 }

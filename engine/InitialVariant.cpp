@@ -30,6 +30,6 @@ bool CycleInitialVariant(CEngineView& view, int wordIndex, int letterIndex)
     PlaceAfter(letter, next);
     // Only this letter moves, so only its mark follows.
     if (letter.m_hasMark)
-        RescaleMark(letter, oldCentreX, oldCentreY);
+        MoveMarkWithLetter(letter, oldCentreX, oldCentreY);
     return true;
 }

@@ -32,6 +32,6 @@ bool CycleIsolatedVariant(CEngineView& view, int wordIndex, int letterIndex)
     const float oldCentreY = letter.m_metrics.height * 0.5f + letter.m_y;
     RefreshMetrics(letter);
     if (letter.m_hasMark)
-        RescaleMark(letter, oldCentreX, oldCentreY);
+        MoveMarkWithLetter(letter, oldCentreX, oldCentreY);
     return true;
 }

@@ -49,7 +49,7 @@ void RelayFromFollower(Word& word, int letterIndex)
     follower.m_x = anchorX + follower.m_metrics.entryDx;
     follower.m_y = anchorY + follower.m_metrics.entryDy;
     ChainFrom(word, letterIndex + 1);
-    RescaleMarks(word);
+    MoveMarksWithLetters(word);
 }
 
 } // namespace

@@ -101,6 +101,6 @@ bool CycleMedialVariant(CEngineView& view, int wordIndex, int letterIndex)
     RefreshMetrics(next);
     RefreshMetrics(letter);
     ChainFrom(word, letterIndex + 1);
-    RescaleMarks(word);
+    MoveMarksWithLetters(word);
     return true;
 }

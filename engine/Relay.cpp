@@ -15,12 +15,10 @@ float CentreY(const Letters& letter)
     return letter.m_metrics.height * 0.5f + letter.m_y;
 }
 
-// (newCentre * mark) / oldCentre, or the mark unchanged when oldCentre is 0.
+// The mark coordinate moved by as much as its letter's centre moved.
 float Follow(float newCentre, float mark, float oldCentre)
 {
-    if (oldCentre == 0.0f)
-        return mark;
-    return (newCentre * mark) / oldCentre;
+    return mark + (newCentre - oldCentre);
 }
 
 } // namespace
@@ -52,15 +50,15 @@ void SaveMarkCentres(Word& word)
     }
 }
 
-void RescaleMarks(Word& word)
+void MoveMarksWithLetters(Word& word)
 {
     for (Letters* letter : word.m_letters) {
         if (letter->m_hasMark)
-            RescaleMark(*letter, letter->m_prevCenterX, letter->m_prevCenterY);
+            MoveMarkWithLetter(*letter, letter->m_prevCenterX, letter->m_prevCenterY);
     }
 }
 
-void RescaleMark(Letters& letter, float oldCentreX, float oldCentreY)
+void MoveMarkWithLetter(Letters& letter, float oldCentreX, float oldCentreY)
 {
     letter.m_markX = Follow(CentreX(letter), letter.m_markX, oldCentreX);
     letter.m_markY = Follow(CentreY(letter), letter.m_markY, oldCentreY);

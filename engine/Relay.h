@@ -8,7 +8,7 @@
 //   SaveMarkCentres(word);          // before any metrics change
 //   RefreshMetrics(...);            // the letters whose glyph changed
 //   ChainFrom(word, A);             // letters A-1 .. 0 placed from A
-//   RescaleMarks(word);             // after every letter is placed
+//   MoveMarksWithLetters(word);     // after every letter is placed
 #include "model/Word.h"
 
 // Sets the letter's m_metrics to its glyph's metrics at its m_size.
@@ -31,13 +31,12 @@ void ChainFrom(Word& word, int anchorIndex);
 // Must run before any metrics or position of the word change.
 void SaveMarkCentres(Word& word);
 
-// Mark follow, step 2: for every letter with m_hasMark, scales m_markX and
-// m_markY by the ratio of its new box centre to the saved one, per axis,
-// measured from the page origin (not shifted by the difference). Must run
-// after the re-lay. m_markDeleted and m_markHidden are not consulted.
-void RescaleMarks(Word& word);
+// Mark follow, step 2: for every letter with m_hasMark, moves m_markX and
+// m_markY by as much as its box centre moved from the saved one, per axis, so
+// the mark keeps its place beside its letter wherever the word lies on the
+// page. Must run after the re-lay. m_markDeleted and m_markHidden are not
+// consulted.
+void MoveMarksWithLetters(Word& word);
 
-// The same scaling for one letter against centres the caller kept. Where an
-// old centre coordinate is 0 the ratio is undefined: that mark coordinate is
-// left as it is, so no infinity or NaN is ever stored.
-void RescaleMark(Letters& letter, float oldCentreX, float oldCentreY);
+// The same move for one letter against centres the caller kept.
+void MoveMarkWithLetter(Letters& letter, float oldCentreX, float oldCentreY);

@@ -69,17 +69,17 @@ struct LimitDocument : EditingDocument {
     ScriptedPrompt prompt;
 };
 
-// A deleted mark, parked at 100000 as Delete Letters leaves it. A shape
-// change scales a mark's place by the ratio of its letter's new box centre
-// to the old one, measured from the origin: for a letter centred 0.02 right
-// of the origin that flings the parked mark millions of units away.
-void ParkDeletedMark(Letters& letter)
+// A deleted mark left at (x, y), however far from its letter: a shape change
+// moves the mark as far as its letter's box centre, so a mark on the bound
+// goes past it when the centre moves that way (right or down in both cases).
+void ParkDeletedMark(Letters& letter, float x, float y)
 {
     letter.m_hasMark = true;
     letter.m_markDeleted = true;
     letter.m_markGlyph = GlyphIdDot;
     letter.m_markSize = letter.m_size;
-    letter.m_markX = letter.m_markY = 100000.0f;
+    letter.m_markX = x;
+    letter.m_markY = y;
 }
 
 struct LimitCase {
@@ -185,26 +185,26 @@ std::vector<LimitCase> EditsPastTheLimit()
              const float right = d.view.m_selRight;
              EXPECT_FALSE(d.view.CommitResize({right - 10 * (right - d.view.m_selLeft), right, 300}, HandleBottom));
          }},
-        {"shape change flinging a parked mark",
+        {"shape change taking a mark on the bound past it",
          [](LimitDocument& d) {
              d.AddGlyphWord({{Beh, 45, PositionIsolated, -21.8f}});
-             ParkDeletedMark(*d.doc.m_loadedWords[0]->m_letters[0]);
+             ParkDeletedMark(*d.doc.m_loadedWords[0]->m_letters[0], kEdge, kEdge);
              d.Open();
              d.view.m_changeLettersMode = true;
          },
          [](LimitDocument& d) { d.view.RightPress({0, 305}, false, false); }},
-        {"kashida flinging a parked mark",
+        {"kashida taking a mark on the bound past it",
          [](LimitDocument& d) {
              d.AddGlyphWord({{Beh, 1400, PositionInitial, 0}, {Alef, 301, PositionFinal, 0}});
              Word& word = *d.doc.m_loadedWords[0];
              Letters& first = *word.m_letters[0];
              Letters& last = *word.m_letters[1];
-             // Chained as composition leaves them, the first letter's centre
-             // 0.02 right of the origin.
+             // Chained as composition leaves them, the first letter under
+             // the click.
              first.m_x = -first.m_metrics.width * 0.5f + 0.02f;
              last.m_x = (first.m_x - first.m_metrics.entryDx) - last.m_metrics.exitDx;
              last.m_y = (first.m_y - first.m_metrics.entryDy) - last.m_metrics.exitDy;
-             ParkDeletedMark(first);
+             ParkDeletedMark(first, kEdge, kEdge);
              d.Open();
              d.view.m_changeLettersMode = true;
          },

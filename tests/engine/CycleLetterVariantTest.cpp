@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -148,7 +147,7 @@ TEST(CycleLetterVariant, IsolatedRingsStepInPlace)
     }
 }
 
-TEST(CycleLetterVariant, IsolatedMarkFollowsTheBoxCentreByRatio)
+TEST(CycleLetterVariant, IsolatedMarkMovesWithTheBoxCentre)
 {
     FakeView view;
     Word& word = AddWord(view, {{PaletteItemCode, 1793, PositionNone}}); // 150 units, then 124
@@ -162,12 +161,11 @@ TEST(CycleLetterVariant, IsolatedMarkFollowsTheBoxCentreByRatio)
     view.CycleLetterVariant(0, 0);
 
     ASSERT_EQ(letter.m_glyph, 1794);
-    EXPECT_EQ(letter.m_markX, (CentreX(letter) * markX) / oldCx);
-    EXPECT_EQ(letter.m_markY, (CentreY(letter) * markY) / oldCy);
+    EXPECT_TRUE(MarkKeptItsPlace(letter, markX, markY, oldCx, oldCy));
     EXPECT_EQ(letter.m_markGlyph, 1793);
 }
 
-TEST(CycleLetterVariant, IsolatedMarkOfALetterCentredOnTheOriginStaysFinite)
+TEST(CycleLetterVariant, IsolatedMarkOfALetterCentredOnTheOriginMovesWithIt)
 {
     FakeView view;
     Word& word = AddWord(view, {{PaletteItemCode, 1793, PositionNone}});
@@ -175,10 +173,10 @@ TEST(CycleLetterVariant, IsolatedMarkOfALetterCentredOnTheOriginStaysFinite)
     letter.m_x = -(letter.m_metrics.width * 0.5f); // centre x exactly 0
     letter.m_y = 200.0f;
     GiveMark(letter);
-    const float markX = letter.m_markX;
+    const float oldCx = CentreX(letter), oldCy = CentreY(letter);
+    const float markX = letter.m_markX, markY = letter.m_markY;
     view.CycleLetterVariant(0, 0);
-    EXPECT_EQ(letter.m_markX, markX);
-    EXPECT_TRUE(std::isfinite(letter.m_markY));
+    EXPECT_TRUE(MarkKeptItsPlace(letter, markX, markY, oldCx, oldCy));
 }
 
 // ---- final branch --------------------------------------------------------
@@ -293,8 +291,7 @@ TEST(CycleLetterVariant, FinalReLayMovesLettersBeforeItAndTheirMarks)
     ExpectChainedFrom(word, 2, "final re-lay");
     for (int k = 0; k < 3; ++k) {
         const Letters& l = *word.m_letters[k];
-        EXPECT_EQ(l.m_markX, (CentreX(l) * markX[k]) / oldCx[k]) << k;
-        EXPECT_EQ(l.m_markY, (CentreY(l) * markY[k]) / oldCy[k]) << k;
+        EXPECT_TRUE(MarkKeptItsPlace(l, markX[k], markY[k], oldCx[k], oldCy[k])) << k;
     }
 }
 
@@ -404,8 +401,7 @@ TEST(CycleLetterVariant, InitialMarkMovesWithItsLetter)
     view.CycleLetterVariant(0, 0);
 
     ASSERT_EQ(letter.m_glyph, 1410);
-    EXPECT_EQ(letter.m_markX, (CentreX(letter) * markX) / oldCx);
-    EXPECT_EQ(letter.m_markY, (CentreY(letter) * markY) / oldCy);
+    EXPECT_TRUE(MarkKeptItsPlace(letter, markX, markY, oldCx, oldCy));
     EXPECT_EQ(word.m_letters[1]->m_markX, nextMarkX);
 }
 

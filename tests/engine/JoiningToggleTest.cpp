@@ -174,7 +174,7 @@ TEST(JoiningToggle, UndoingChoosesThePlainFormByTheFollowersStroke)
     }
 }
 
-TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndScalesMarks)
+TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndItsMarks)
 {
     FakeView view;
     AddWord(view, {{Beh, 1400, I}, {Beh, 719, M}, {Beh, 719, M}, {Kaf, 964, M}, {Alef, 301, F}});
@@ -209,10 +209,8 @@ TEST(JoiningToggle, FiveLetterWordAtIndexTwoMovesOnlyTheRightPartAndScalesMarks)
     EXPECT_FLOAT_EQ(last.m_markX, before[4].markX);
     EXPECT_FLOAT_EQ(last.m_markY, before[4].markY);
     for (int k = 0; k < 4; ++k) {
-        const Letters& l = LetterAt(view, w, k);
-        EXPECT_EQ(l.m_markX, ((l.m_metrics.width * 0.5f + l.m_x) * before[k].markX) / before[k].centreX)
-            << "letter " << k;
-        EXPECT_EQ(l.m_markY, ((l.m_metrics.height * 0.5f + l.m_y) * before[k].markY) / before[k].centreY)
+        const Before& b = before[k];
+        EXPECT_TRUE(MarkKeptItsPlace(LetterAt(view, w, k), b.markX, b.markY, b.centreX, b.centreY))
             << "letter " << k;
     }
     EXPECT_EQ(LetterAt(view, w, 1).m_metrics, GetGlyphMetrics(719, kTestSize))

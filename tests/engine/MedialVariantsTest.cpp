@@ -181,12 +181,11 @@ TEST(MedialVariants, ReLayKeepsTheNextLetterAndChainsTheRightPart)
     EXPECT_EQ(previous.m_y, ChainedY(letter, previous.m_metrics));
     EXPECT_EQ(first.m_x, ChainedX(previous, first.m_metrics));
     EXPECT_EQ(first.m_y, ChainedY(previous, first.m_metrics));
-    // Marks scale by new centre over the centre before the click, the
-    // previous letter's old glyph included; the next letter's mark stays.
+    // Marks move with their letters' centres, measured before the click with
+    // the previous letter's old glyph; the next letter's mark stays.
     for (int k = 0; k < 3; ++k) {
-        const Letters& l = *word.m_letters[k];
-        EXPECT_EQ(l.m_markX, (CentreX(l) * before[k].markX) / before[k].centreX) << k;
-        EXPECT_EQ(l.m_markY, (CentreY(l) * before[k].markY) / before[k].centreY) << k;
+        const Before& b = before[k];
+        EXPECT_TRUE(MarkKeptItsPlace(*word.m_letters[k], b.markX, b.markY, b.centreX, b.centreY)) << k;
     }
     EXPECT_FLOAT_EQ(next.m_markX, before[3].markX);
     EXPECT_FLOAT_EQ(next.m_markY, before[3].markY);
@@ -360,6 +359,45 @@ TEST(MedialVariantsCatalogue, ChainStepsNameMedialFormsOfTheirGroup)
         EXPECT_TRUE(froms.insert({step.group, step.from}).second) << step.from;
         for (const MedialRing& ring : MedialRings())
             EXPECT_FALSE(ring.group == step.group && ring.ring.Holds(step.from)) << step.from;
+    }
+}
+
+// A word typed near the page's top or left edge: a right click on its seen
+// lays the be out again, and the be's dot goes with it, wherever the word lies.
+TEST(MedialVariants, TheDotOfAReLaidLetterStaysBesideItNearThePageEdges)
+{
+    struct Case {
+        const char* why;
+        float beCentreX, beCentreY; // where the word is moved before the click
+    };
+    const Case cases[] = {
+        {"across the top edge", 300.0f, 1.0f},
+        {"across the left edge", 1.0f, 300.0f},
+        {"a few thousandths from the left edge", 0.004f, 300.0f},
+        {"far from both edges", 900.0f, 600.0f},
+    };
+    for (const Case& c : cases) {
+        FakeView view;
+        view.ComposeText(CString(u"\u0628\u0633\u0645"));
+        ASSERT_EQ(view.m_words.GetSize(), 1);
+        Word& word = *view.m_words[0];
+        ASSERT_EQ(word.m_letters.GetSize(), 3);
+        Letters& be = *word.m_letters[0];
+        ASSERT_TRUE(be.m_hasMark) << "the be's dot";
+        const float dx = c.beCentreX - CentreX(be), dy = c.beCentreY - CentreY(be);
+        for (Letters* l : word.m_letters) {
+            l->m_x += dx;
+            l->m_y += dy;
+            l->m_markX += dx;
+            l->m_markY += dy;
+        }
+        const float oldCx = CentreX(be), oldCy = CentreY(be);
+        const float markX = be.m_markX, markY = be.m_markY;
+
+        view.CycleLetterVariant(0, 1);
+
+        ASSERT_TRUE(CentreX(be) != oldCx || CentreY(be) != oldCy) << c.why << ": the be was laid out again";
+        EXPECT_TRUE(MarkKeptItsPlace(be, markX, markY, oldCx, oldCy)) << c.why;
     }
 }
 

@@ -1,13 +1,11 @@
-// The re-lay helpers: the chaining rule from an anchor, and marks that follow
-// the centre of their letter's box by ratio from the page origin.
+// The re-lay helpers: the chaining rule from an anchor, and marks that move
+// with the centre of their letter's box.
 #include "ShapeFixtures.h"
 
 #include "engine/GlyphMetricsTable.h"
 #include "engine/Relay.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace {
 
@@ -69,7 +67,7 @@ TEST(Relay, RefreshMetricsMeasuresTheGlyphAtTheLetterSize)
     EXPECT_EQ(letter.m_metrics.width, 0.0f);
 }
 
-TEST(Relay, MarksScaleByTheRatioOfCentresNotTheirDifference)
+TEST(Relay, MarksMoveAsFarAsTheirLetterCentres)
 {
     FakeView view;
     Word& word = AddWord(view, {{Beh, 1400, PositionInitial}, {Alef, 325, PositionFinal}});
@@ -82,46 +80,46 @@ TEST(Relay, MarksScaleByTheRatioOfCentresNotTheirDifference)
     const float stillMarkX = still.m_markX, stillMarkY = still.m_markY;
 
     SaveMarkCentres(word);
-    const float oldCx = CentreX(moved), oldCy = CentreY(moved);
-    EXPECT_EQ(moved.m_prevCenterX, oldCx);
-    EXPECT_EQ(moved.m_prevCenterY, oldCy);
+    EXPECT_EQ(moved.m_prevCenterX, CentreX(moved));
+    EXPECT_EQ(moved.m_prevCenterY, CentreY(moved));
     moved.m_x += 40.0f;
     moved.m_y += 10.0f;
-    RescaleMarks(word);
+    MoveMarksWithLetters(word);
 
-    EXPECT_EQ(moved.m_markX, (CentreX(moved) * markX) / oldCx);
-    EXPECT_EQ(moved.m_markY, (CentreY(moved) * markY) / oldCy);
-    EXPECT_NE(moved.m_markX - markX, 40.0f); // a ratio, not a shift
-    EXPECT_FLOAT_EQ(still.m_markX, stillMarkX);
-    EXPECT_FLOAT_EQ(still.m_markY, stillMarkY);
+    EXPECT_FLOAT_EQ(moved.m_markX, markX + 40.0f);
+    EXPECT_FLOAT_EQ(moved.m_markY, markY + 10.0f);
+    EXPECT_EQ(still.m_markX, stillMarkX); // a letter that stays keeps its mark exactly
+    EXPECT_EQ(still.m_markY, stillMarkY);
 }
 
-TEST(Relay, ZeroOldCentreKeepsThatMarkCoordinate)
+// Near the page origin a mark must still move by its letter's shift, not by
+// the ratio of the centres (which flings it off the page or the wrong way).
+TEST(Relay, AMarkNearThePageOriginMovesByItsLettersShift)
 {
     struct Case {
         const char* why;
-        float oldCx, oldCy;
-        bool xKept, yKept;
+        float oldCx, oldCy; // the letter's box centre before the move
     };
     const Case cases[] = {
-        {"x centre at the origin", 0.0f, 20.0f, true, false},
-        {"y centre at the origin", 10.0f, 0.0f, false, true},
-        {"both", 0.0f, 0.0f, true, true},
-        {"negative zero", -0.0f, 20.0f, true, false},
+        {"centre x at the origin", 0.0f, 20.0f},
+        {"centre y at the origin", 10.0f, 0.0f},
+        {"negative zero", -0.0f, -0.0f},
+        {"centre y one unit below the top edge", 300.0f, 1.0f},
+        {"centre x a few thousandths from the left edge", 0.004f, 300.0f},
+        {"far from the origin", 9000.0f, 7000.0f},
     };
     for (const Case& c : cases) {
         Letters letter;
         letter.m_hasMark = true;
-        letter.m_x = 5.0f;
-        letter.m_y = 8.0f;
         letter.m_metrics.width = 4.0f;
         letter.m_metrics.height = 6.0f;
-        letter.m_markX = 30.0f;
-        letter.m_markY = 40.0f;
-        RescaleMark(letter, c.oldCx, c.oldCy);
-        EXPECT_TRUE(std::isfinite(letter.m_markX) && std::isfinite(letter.m_markY)) << c.why;
-        EXPECT_EQ(letter.m_markX, c.xKept ? 30.0f : (7.0f * 30.0f) / c.oldCx) << c.why;
-        EXPECT_EQ(letter.m_markY, c.yKept ? 40.0f : (11.0f * 40.0f) / c.oldCy) << c.why;
+        letter.m_x = c.oldCx - 2.0f + 0.25f; // the letter moved a quarter right
+        letter.m_y = c.oldCy - 3.0f + 0.5f;  // and half a unit down
+        letter.m_markX = c.oldCx + 3.0f;
+        letter.m_markY = c.oldCy + 16.5f;
+        MoveMarkWithLetter(letter, c.oldCx, c.oldCy);
+        EXPECT_NEAR(letter.m_markX - CentreX(letter), 3.0f, 1e-3f) << c.why;
+        EXPECT_NEAR(letter.m_markY - CentreY(letter), 16.5f, 1e-3f) << c.why;
     }
 }
 

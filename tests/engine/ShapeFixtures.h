@@ -6,6 +6,8 @@
 #include "engine/GlyphMetricsTable.h"
 #include "FakeView.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <initializer_list>
 
@@ -80,6 +82,18 @@ inline float CentreX(const Letters& letter)
 inline float CentreY(const Letters& letter)
 {
     return letter.m_metrics.height * 0.5f + letter.m_y;
+}
+
+// Whether a mark kept its offset from its letter's box centre, given the mark
+// and the centre before a re-lay.
+inline ::testing::AssertionResult MarkKeptItsPlace(const Letters& letter, float oldMarkX, float oldMarkY,
+                                                   float oldCentreX, float oldCentreY)
+{
+    const float dx = (letter.m_markX - CentreX(letter)) - (oldMarkX - oldCentreX);
+    const float dy = (letter.m_markY - CentreY(letter)) - (oldMarkY - oldCentreY);
+    if (std::fabs(dx) <= 1e-3f && std::fabs(dy) <= 1e-3f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the mark moved " << dx << ", " << dy << " away from its letter";
 }
 
 inline int SnapshotCount(const CEngineView& view)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     {
         if (index < 0 || count < 0 || count > GetSize() - index)
             throw CInvalidArgException();
-        m_items.erase(m_items.begin() + index, m_items.begin() + index + count);
+        const auto first = std::next(m_items.begin(), index);
+        m_items.erase(first, std::next(first, count));
     }
     void RemoveAll() { m_items.clear(); }
     // Makes room for count elements without changing the size, so that

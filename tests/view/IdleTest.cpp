@@ -73,7 +73,7 @@ TEST_F(IdleTest, RestAfterEachKindOfWorkPaintsNothingAndSleeps)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QAction* copy = ToolbarAction(ID_EDIT_COPY);
     ASSERT_NE(copy, nullptr);
-    const auto view = [this]() -> CMyView& { return *ActiveView(); };
+    const auto view = []() -> CMyView& { return *ActiveView(); };
     const auto centre = [&] { return view().viewport()->rect().center(); };
 
     struct Step {

@@ -265,6 +265,14 @@ void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm&
 
 } // namespace
 
+int PngBandRows(int width, int height)
+{
+    constexpr std::size_t kBandBytes = std::size_t{16} << 20;
+    const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(std::max(width, 1));
+    return static_cast<int>(
+        std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(std::max(height, 1))));
+}
+
 void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand)
 {
     const Bands bands{width, height, bandRows, drawBand};

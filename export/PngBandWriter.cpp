@@ -1,6 +1,7 @@
 #include "export/PngBandWriter.h"
 
 #include "export/PngPixelForm.h"
+#include "export/PngRowFilter.h"
 
 #include <zlib.h>
 
@@ -22,9 +23,8 @@ namespace {
 
 // Compressed data goes out in IDAT chunks of up to this size.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
-// The PNG row filters used: None, and Up (each byte less the byte above).
+// The row filter of palette rows: None.
 constexpr unsigned char kFilterNone = 0;
-constexpr unsigned char kFilterUp = 2;
 
 // One band's rows, filtered and compressed as a piece of the picture's one
 // deflate stream: raw deflate ending on a byte boundary (a sync flush), the
@@ -32,21 +32,32 @@ constexpr unsigned char kFilterUp = 2;
 // stream's checksum are written once, around all pieces.
 struct DeflatedBand {
     PngPixelForm form;                // the band's own pixels' form
-    PngPixelForm::Kind encodedAs{};   // the form of the rows compressed
+    PngPixelForm encodedAs;           // the form of the rows compressed
     std::string data;
     uLong adler = 0;                  // the Adler-32 of the rows compressed
     std::size_t rowBytes = 0;         // how many bytes of rows, filter bytes included
 };
 
+// How a band is compressed.
+struct Compression {
+    int level;
+    int strategy;
+};
+// Runs of equal bytes only, which is what transparent areas, solid ink and
+// filtered rows of ink are mostly made of: fast, and smaller than deflate's
+// level 1 on such pictures.
+constexpr Compression kRuns{1, Z_RLE};
+// Repeated strings too, for rows of grey or colour whose pattern a run
+// does not catch (hatching, repeated shapes): zlib's default level with
+// the strategy for filtered rows, as most PNG writers compress.
+constexpr Compression kStrings{6, Z_FILTERED};
+
 // Raw deflate of one band into a growing string.
 class BandDeflater {
 public:
-    BandDeflater()
+    explicit BandDeflater(Compression compression)
     {
-        // Runs of equal bytes only, which is what transparent areas, solid
-        // ink and filtered rows are made of: fast, and smaller than
-        // deflate's level 1 on such pictures.
-        if (deflateInit2(&m_zlib, 1, Z_DEFLATED, -15, 9, Z_RLE) != Z_OK)
+        if (deflateInit2(&m_zlib, compression.level, Z_DEFLATED, -15, 9, compression.strategy) != Z_OK)
             throw std::bad_alloc();
     }
     ~BandDeflater() { deflateEnd(&m_zlib); }
@@ -90,31 +101,44 @@ private:
     std::string m_out;
 };
 
-// The band's rows in the form of kind, filtered: a OneInk row (palette
-// indexes) unfiltered, the others by Up, each band's first row by None, as
-// the row above it is in another band.
-DeflatedBand DeflateBand(const QImage& pixels, const PngPixelForm& form, PngPixelForm::Kind kind, bool last)
+// The band's rows in the form encoding, filtered and compressed: palette
+// rows unfiltered and compressed in runs; grey and colour rows by the
+// filter each row chooses (each band's first row by None or Sub, as the
+// row above it is in another band), compressed both in runs and in strings,
+// the smaller kept.
+DeflatedBand DeflateBand(const QImage& pixels, const PngPixelForm& form, const PngPixelForm& encoding, bool last)
 {
-    const std::size_t rowBytes = 1 + LayoutOf(kind).bytesPerPixel * static_cast<std::size_t>(pixels.width());
-    std::vector<unsigned char> row(rowBytes), above(rowBytes), filtered(rowBytes);
-    BandDeflater deflater;
+    const std::size_t pixelBytes = LayoutOf(encoding.kind).bytesPerPixel * static_cast<std::size_t>(pixels.width());
+    const std::size_t rowBytes = 1 + pixelBytes;
+    const PaletteIndexes indexes = PaletteIndexesOf(encoding.alphas);
+    const bool paletted = encoding.kind == PngPixelForm::Kind::OneInk;
+    std::vector<unsigned char> row(rowBytes), above(rowBytes);
+    row[0] = kFilterNone;
+    PngRowFilter filter(pixelBytes, LayoutOf(encoding.kind).bytesPerPixel);
+    BandDeflater runs(kRuns);
+    std::optional<BandDeflater> strings;
+    if (!paletted)
+        strings.emplace(kStrings);
     uLong adler = adler32(0, nullptr, 0);
     for (int y = 0; y < pixels.height(); ++y) {
-        FormRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), pixels.width(), kind, row.data() + 1);
-        const unsigned char* out = row.data();
-        if (kind != PngPixelForm::Kind::OneInk && y > 0) {
-            filtered[0] = kFilterUp;
-            for (std::size_t i = 1; i < rowBytes; ++i)
-                filtered[i] = static_cast<unsigned char>(row[i] - above[i]);
-            out = filtered.data();
-        } else {
-            row[0] = kFilterNone;
-        }
+        FormRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), pixels.width(), encoding.kind, indexes,
+                row.data() + 1);
+        const unsigned char* out =
+            paletted ? row.data() : filter.Filter(row.data() + 1, y > 0 ? above.data() + 1 : nullptr);
         adler = adler32(adler, out, static_cast<uInt>(rowBytes));
-        deflater.Add(out, rowBytes);
+        runs.Add(out, rowBytes);
+        if (strings)
+            strings->Add(out, rowBytes);
         std::swap(row, above);
+        row[0] = kFilterNone;
     }
-    return {form, kind, deflater.Finish(last), adler, rowBytes * static_cast<std::size_t>(pixels.height())};
+    std::string data = runs.Finish(last);
+    if (strings) {
+        std::string inStrings = strings->Finish(last);
+        if (inStrings.size() < data.size())
+            data = std::move(inStrings);
+    }
+    return {form, encoding, std::move(data), adler, rowBytes * static_cast<std::size_t>(pixels.height())};
 }
 
 // The bands of the picture and how to draw them.
@@ -138,12 +162,12 @@ unsigned DrawingThreads()
 // The compressed bands by index.
 using DeflatedBands = std::map<int, DeflatedBand>;
 
-// Draws and compresses bands on several threads into done: with kind none
-// every band, each in its own form's kind; with a kind, the bands done in
-// another kind, again in kind. Nothing is set aside for a band before it is
+// Draws and compresses bands on several threads into done: with picture
+// none every band, each in its own form; with the picture's form, the bands
+// whose rows do not fit it, again in that form. Nothing is set aside for a band before it is
 // drawn, so a picture too large for memory fails on its first band's image.
 // Rethrows the first failure of any band once every thread has stopped.
-void DeflateBands(const Bands& bands, std::optional<PngPixelForm::Kind> kind, DeflatedBands& done)
+void DeflateBands(const Bands& bands, const std::optional<PngPixelForm>& picture, DeflatedBands& done)
 {
     std::atomic<std::int64_t> next{0};
     std::mutex lock;
@@ -153,9 +177,9 @@ void DeflateBands(const Bands& bands, std::optional<PngPixelForm::Kind> kind, De
             QImage pixels;
             for (std::int64_t taken = next++; taken < bands.Count(); taken = next++) {
                 const int band = static_cast<int>(taken);
-                if (kind) {
+                if (picture) {
                     const std::lock_guard hold(lock);
-                    if (done.at(band).encodedAs == *kind)
+                    if (RowsFitForm(done.at(band).encodedAs, *picture))
                         continue;
                 }
                 if (pixels.height() != bands.Rows(band)) {
@@ -165,7 +189,7 @@ void DeflateBands(const Bands& bands, std::optional<PngPixelForm::Kind> kind, De
                 }
                 bands.draw(pixels, band * bands.bandRows);
                 const PngPixelForm form = FormOfPixels(pixels);
-                DeflatedBand deflated = DeflateBand(pixels, form, kind.value_or(form.kind), band == bands.Count() - 1);
+                DeflatedBand deflated = DeflateBand(pixels, form, picture.value_or(form), band == bands.Count() - 1);
                 const std::lock_guard hold(lock);
                 done.insert_or_assign(band, std::move(deflated));
             }
@@ -247,10 +271,13 @@ void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm&
     WriteChunk(file, "IHDR", header);
     if (form.kind == PngPixelForm::Kind::OneInk) {
         WriteChunk(file, "PLTE", PaletteChunkData(form));
-        WriteChunk(file, "tRNS", TransparencyChunkData());
+        if (const std::string alphas = TransparencyChunkData(form); !alphas.empty())
+            WriteChunk(file, "tRNS", alphas);
     }
     ImageDataChunks data(file);
-    data.Add(std::string_view("\x78\x01", 2)); // zlib header: deflate, 32 KiB window, fastest level
+    // zlib header: deflate, 32 KiB window, fastest level (the level is only
+    // informative, and the bands' levels may differ)
+    data.Add(std::string_view("\x78\x01", 2));
     uLong adler = adler32(0, nullptr, 0);
     for (const auto& [index, band] : bands) {
         data.Add(band.data);
@@ -265,6 +292,14 @@ void WriteFile(FileReplacement& file, int width, int height, const PngPixelForm&
 
 } // namespace
 
+int PngBandRows(int width, int height)
+{
+    constexpr std::size_t kBandBytes = std::size_t{16} << 20;
+    const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(std::max(width, 1));
+    return static_cast<int>(
+        std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(std::max(height, 1))));
+}
+
 void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand)
 {
     const Bands bands{width, height, bandRows, drawBand};
@@ -273,7 +308,8 @@ void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, 
     PngPixelForm form;
     for (const auto& [index, band] : done)
         form = Widest(form, band.form);
-    if (std::any_of(done.begin(), done.end(), [&form](const auto& band) { return band.second.encodedAs != form.kind; }))
-        DeflateBands(bands, form.kind, done);
+    if (std::any_of(done.begin(), done.end(),
+                    [&form](const auto& band) { return !RowsFitForm(band.second.encodedAs, form); }))
+        DeflateBands(bands, form, done);
     WriteFile(file, width, height, form, done);
 }

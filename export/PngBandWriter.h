@@ -16,6 +16,10 @@
 // pixels each time.
 using PngBandDrawer = std::function<void(QImage& band, int top)>;
 
+// The rows of a band of about 16 MiB of pixels (at least one row, at most
+// height): the band size of the exports.
+int PngBandRows(int width, int height);
+
 // Writes the PNG of width by height pixels, drawn in bands of bandRows rows
 // (the last band may be shorter), to file. Memory holds the bands being
 // drawn and the compressed data of the others; the file is written after

@@ -9,14 +9,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <new>
 #include <unordered_map>
 
 namespace {
-
-// A band is about this many bytes of pixels.
-constexpr std::size_t kBandBytes = std::size_t{16} << 20;
 
 // The band of rows from top, drawn on band (see PngBandDrawer). Runs on any
 // thread, beside other bands: it draws its own copies of the glyph drawings
@@ -54,9 +50,7 @@ void DrawBand(QImage& band, int top, const PicturePlan& plan, const GlyphCatalog
 
 void WritePng(const PicturePlan& plan, const GlyphCatalogue& catalogue, FileReplacement& file)
 {
-    const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(plan.pixelWidth);
-    const int bandRows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / rowBytes, 1, plan.pixelHeight));
-    WriteBandedPng(file, plan.pixelWidth, plan.pixelHeight, bandRows,
+    WriteBandedPng(file, plan.pixelWidth, plan.pixelHeight, PngBandRows(plan.pixelWidth, plan.pixelHeight),
                    [&](QImage& band, int top) { DrawBand(band, top, plan, catalogue); });
 }
 

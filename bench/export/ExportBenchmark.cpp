@@ -1,12 +1,14 @@
 // The exports of a full page: the page and selection PNG at the default
 // quality against Qt's own PNG writer on the same picture, with peak memory
-// and the files' sizes; the SVG and EMF exports of 2,000 words. Files go to the folder in KV_BENCH_DIR (default
+// and the files' sizes, and the page's picture in colours written by the
+// page export's PNG writer and by Qt's; the SVG and EMF exports of 2,000 words. Files go to the folder in KV_BENCH_DIR (default
 // /tmp); peak memory is the process's resident high-water mark, reset before
 // each run.
 #include "engine/GlyphMetricsTable.h"
 #include "export/EmfExport.h"
 #include "export/ExportSize.h"
 #include "export/PicturePlan.h"
+#include "export/PngBandWriter.h"
 #include "export/PngExport.h"
 #include "export/SvgExport.h"
 #include "glyphs/GlyphCatalogue.h"
@@ -15,10 +17,12 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QColor>
 #include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -128,29 +132,93 @@ void BM_Png(benchmark::State& state, ExportScope scope, ExportScale scale, const
     ReportPicture(state, base, plan, path);
 }
 
+// The page's picture drawn whole into one image, as Qt would draw it.
+QImage DrawnPage(const PicturePlan& plan)
+{
+    QImage image(plan.pixelWidth, plan.pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    for (const ExportedGlyph& glyph : plan.glyphs) {
+        const ExportRect r = PlaceInPicture(glyph, plan.bounds, plan.size);
+        if (const CImage* picture = Catalogue().GlyphImage(glyph.glyph))
+            picture->Draw(painter, QRectF(r.x, r.y, r.width, r.height));
+    }
+    return image;
+}
+
+const PicturePlan& PagePlan()
+{
+    static const PicturePlan plan =
+        *PlanPicture(ThePage().words, ExportScope::Page, Catalogue(), kDefaultExportQuality, kPagePngScale);
+    return plan;
+}
+
 // The same picture drawn whole into one image and saved by Qt's PNG writer.
 void BM_PagePngQtWriter(benchmark::State& state)
 {
     const std::string path = OutputPath("kv-bench-page-qt.png");
-    const PicturePlan plan =
-        *PlanPicture(ThePage().words, ExportScope::Page, Catalogue(), kDefaultExportQuality, kPagePngScale);
     ResetPeakResident();
     const long base = PeakResidentKiB();
     for (auto _ : state) {
-        QImage image(plan.pixelWidth, plan.pixelHeight, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            for (const ExportedGlyph& glyph : plan.glyphs) {
-                const ExportRect r = PlaceInPicture(glyph, plan.bounds, plan.size);
-                if (const CImage* picture = Catalogue().GlyphImage(glyph.glyph))
-                    picture->Draw(painter, QRectF(r.x, r.y, r.width, r.height));
-            }
-        }
-        if (!image.save(QString::fromStdString(path), "PNG"))
+        if (!DrawnPage(PagePlan()).save(QString::fromStdString(path), "PNG"))
             state.SkipWithError("Qt could not write the PNG");
     }
-    ReportPicture(state, base, plan, path);
+    ReportPicture(state, base, PagePlan(), path);
+}
+
+// The page's lines of text in three inks, black, red and blue by turns: a
+// picture of colour and alpha. Drawn once; the rows below time its
+// compression alone.
+const QImage& ColourPage()
+{
+    static const QImage* page = [] {
+        auto* image = new QImage(DrawnPage(PagePlan()));
+        const QColor inks[] = {Qt::black, QColor(200, 0, 0), QColor(0, 0, 160)};
+        constexpr int kLines = 40;
+        QPainter painter(image);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        for (int line = 0; line < kLines; ++line) {
+            const int top = image->height() * line / kLines;
+            const int bottom = image->height() * (line + 1) / kLines;
+            painter.fillRect(0, top, image->width(), bottom - top, inks[line % 3]);
+        }
+        return image;
+    }();
+    return *page;
+}
+
+// The colour page written in bands as the page export writes its pictures.
+void BM_ColourPagePng(benchmark::State& state)
+{
+    const std::string path = OutputPath("kv-bench-colour-page.png");
+    const QImage& page = ColourPage();
+    ResetPeakResident();
+    const long base = PeakResidentKiB();
+    for (auto _ : state) {
+        FileReplacement file(path);
+        WriteBandedPng(file, page.width(), page.height(), PngBandRows(page.width(), page.height()),
+                       [&page](QImage& band, int top) {
+                           for (int y = 0; y < band.height(); ++y)
+                               std::memcpy(band.scanLine(y), page.constScanLine(top + y),
+                                           static_cast<std::size_t>(band.bytesPerLine()));
+                       });
+        file.Commit();
+    }
+    ReportPicture(state, base, PagePlan(), path);
+}
+
+// The colour page saved by Qt's PNG writer.
+void BM_ColourPagePngQtWriter(benchmark::State& state)
+{
+    const std::string path = OutputPath("kv-bench-colour-page-qt.png");
+    const QImage& page = ColourPage();
+    ResetPeakResident();
+    const long base = PeakResidentKiB();
+    for (auto _ : state) {
+        if (!page.save(QString::fromStdString(path), "PNG"))
+            state.SkipWithError("Qt could not write the PNG");
+    }
+    ReportPicture(state, base, PagePlan(), path);
 }
 
 void BM_PageSvg(benchmark::State& state)
@@ -183,6 +251,8 @@ BENCHMARK_CAPTURE(BM_Png, Selection, ExportScope::Selection, kSelectionPngScale,
     ->Repetitions(3)
     ->UseRealTime();
 BENCHMARK(BM_PagePngQtWriter)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ColourPagePng)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+BENCHMARK(BM_ColourPagePngQtWriter)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_PageSvg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PageEmf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

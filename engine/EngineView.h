@@ -102,6 +102,12 @@ public:
     // from them and repaints. Marks nothing modified. Returns whether a word
     // changed; with none, or no record yet, it does nothing.
     bool RestoreUndoTop();
+    // Must run after a change of the selection alone (no edit): the undo top
+    // takes the selection flags of the view's words, letter by letter where
+    // the letters pair up, so that undoing the next edit selects what was
+    // selected when that edit was made. No undo step, nothing marked
+    // modified, the redo records kept; the words' content stays as recorded.
+    void RecordSelection();
     // Whether OnUndo / OnRedo would do anything; the Undo and Redo items are
     // enabled by these, not by the stacks' sizes (the base record stays).
     bool CanUndo() const;

@@ -16,6 +16,7 @@ bool CEngineView::RightRelease(CPoint documentPoint, bool zoomToolOn, TextEntryP
     m_hasSelection = false;
     m_hasMarkSelection = false;
     m_showHandles = false;
+    RecordSelection();
 
     if (!paletteCancel) {
         const bool reentered = m_editWordMode && !m_rightClickHandled && EditWordAt(prompt);

@@ -121,6 +121,34 @@ void CEngineView::PushUndoSnapshot()
     m_saved = false;
 }
 
+void CEngineView::RecordSelection()
+{
+    if (m_undoStack.IsEmpty())
+        return;
+    UndoRedo*& top = m_undoStack[m_undoStack.GetUpperBound()];
+    const CArray<Word*, Word*>& recorded = top->m_words;
+    // Built whole before the top is replaced, as PushUndoSnapshot's record.
+    auto record = std::make_unique<UndoRedo>();
+    record->m_words.Reserve(recorded.GetSize());
+    bool changed = false;
+    for (int i = 0; i < recorded.GetSize(); ++i) {
+        const Word* own = i < m_words.GetSize() ? m_words[i] : nullptr;
+        if (!own || SameWord(*own, *recorded[i])) {
+            record->m_words.Add(HoldWord(recorded[i]));
+            continue;
+        }
+        std::unique_ptr<Word> copy(CopyWord(*recorded[i]));
+        TakeSelectionFlags(*own, *copy);
+        record->m_words.Add(copy.get());
+        copy.release();
+        changed = true;
+    }
+    if (!changed)
+        return;
+    delete top;
+    top = record.release();
+}
+
 void CEngineView::RefreshUndoTop()
 {
     const int top = m_undoStack.GetUpperBound();

@@ -39,6 +39,7 @@ void CEngineView::OnSelectAll()
     StoreSelectionBounds(bounds);
     m_hasSelection = true;
     m_hasMarkSelection = false;
+    RecordSelection();
     InvalidateView();
 }
 
@@ -48,6 +49,7 @@ void CEngineView::OnDeselectAll()
     m_hasSelection = false;
     m_hasMarkSelection = false;
     m_showHandles = false;
+    RecordSelection();
 }
 
 void CEngineView::EndSelectionEdit()
@@ -69,6 +71,7 @@ void CEngineView::ToggleHitWord(int wordIndex)
         return;
     Word& word = *m_words[hit.word];
     SetWordSelected(word, !word.m_letters[hit.letter]->m_selected);
+    RecordSelection();
     InvalidateView();
 }
 
@@ -98,6 +101,8 @@ bool CEngineView::SelectHitMark(LetterIds ids)
             break; // the first match of each word
         }
     }
+    if (matched)
+        RecordSelection();
     return matched;
 }
 
@@ -125,6 +130,7 @@ bool CEngineView::SelectHitWord(int wordIndex, bool shiftDown)
 
     ComputeSelectionBounds();
     m_hasSelection = true;
+    RecordSelection();
     return true;
 }
 
@@ -147,6 +153,7 @@ bool CEngineView::SelectWordsInBand(CPoint press, CPoint release)
             SelectWholeWord(*word, bounds);
     }
     StoreSelectionBounds(bounds);
+    RecordSelection();
     if (bounds.IsEmpty())
         return false;
     m_hasSelection = true;

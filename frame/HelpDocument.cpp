@@ -17,6 +17,5 @@ void OpenHelpDocument(const std::filesystem::path& folder)
         AfxMessageBox(QStringLiteral("The user guide was not found:\n%1").arg(path), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (!AfxShellOpen(path))
-        AfxMessageBox(QStringLiteral("No program could open the user guide:\n%1").arg(path), MB_OK | MB_ICONEXCLAMATION);
+    AfxShellOpenOrReport(path, QStringLiteral("the user guide"));
 }

@@ -10,6 +10,7 @@ packages=(
   python3 python3-fonttools python3-brotli python3-numpy libharfbuzz-bin
   xvfb xauth poppler-utils xclip python3-xlib
   pngcheck libxml2-utils librsvg2-bin locales valgrind
+  xdg-utils  # xdg-open, through which the editor opens the export folder and the user guide
 )
 # One query for all: each dpkg-query reads the whole package database.
 declare -A installed=()

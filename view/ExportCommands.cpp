@@ -107,7 +107,7 @@ void CMyView::ExportSelection(ExportFormat format)
         AfxMessageBox(QString::fromStdString(result.failure), MB_ICONEXCLAMATION);
         return;
     }
-    AfxShellOpen(QString::fromStdString(folder.string()));
+    AfxShellOpenOrReport(QString::fromStdString(folder.string()), QStringLiteral("the export folder"));
 }
 
 void CMyView::ExportPage(ExportFormat format)

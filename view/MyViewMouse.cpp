@@ -229,8 +229,10 @@ void CMyView::PressOnPage(unsigned flags, CPoint point)
 void CMyView::StartSelectionMove(CPoint point, bool wholeWords)
 {
     m_hasSelection = true;
-    if (wholeWords)
+    if (wholeWords) {
         ComputeSelectedWordsBounds();
+        RecordSelection();
+    }
     m_movingSelection = true;
     CaptureMouse();
     m_dragging = true;
@@ -244,6 +246,7 @@ void CMyView::StartSelectionMove(CPoint point, bool wholeWords)
 void CMyView::StartBand(CPoint point)
 {
     DeselectAll();
+    RecordSelection();
     m_hasSelection = false;
     m_hasMarkSelection = false;
     m_showHandles = false;

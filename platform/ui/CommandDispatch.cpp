@@ -82,8 +82,14 @@ CCmdUI QueryCommandState(CCmdTarget& route, unsigned id, QString* failure)
 {
     CCmdUI state(id);
     const auto ask = [&] {
-        if (!route.OnCmdMsg(id, CmdMsg::Update, &state))
-            state.Enable(route.OnCmdMsg(id, CmdMsg::FindHandler, nullptr));
+        if (route.OnCmdMsg(id, CmdMsg::Update, &state))
+            return;
+        const bool handled = route.OnCmdMsg(id, CmdMsg::FindHandler, nullptr);
+        state.Enable(handled);
+        // Not the mark of whoever handled it last (the view of a closed
+        // document): a command that nothing handles shows unchecked.
+        if (!handled)
+            state.SetCheck(0);
     };
     bool ok = true;
     if (!failure)

@@ -10,7 +10,9 @@
 #include <functional>
 
 // The state of a command along route: what its update handler says, or, when
-// no update handler exists, enabled exactly when a command handler exists.
+// no update handler exists, enabled exactly when a command handler exists,
+// and unchecked when none does either (with one, its check mark is left as
+// it is).
 // A command whose update handler throws is disabled; what it threw is
 // reported at once, or, when failure is given, described there (and nothing
 // is shown) for the caller to report.

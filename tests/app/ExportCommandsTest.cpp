@@ -48,7 +48,7 @@ protected:
         ASSERT_NE(m_view, nullptr);
         m_previousShellHook = SetShellOpenHook([this](const QString& path) {
             m_opened << path;
-            return true;
+            return m_openSucceeds;
         });
         // One selected letter.
         auto* letter = new Letters;
@@ -82,6 +82,7 @@ protected:
     CMyView* m_view = nullptr;
     ShellOpenHook m_previousShellHook;
     QStringList m_opened;
+    bool m_openSucceeds = true;
 };
 
 TEST_F(ExportCommandsTest, SelectionExportsWriteStampedFilesAndThenOpenTheFolder)
@@ -101,6 +102,19 @@ TEST_F(ExportCommandsTest, SelectionExportsWriteStampedFilesAndThenOpenTheFolder
     // Again, within the same second or not: a second file, never a replaced one.
     EXPECT_TRUE(Run(ID_EXPORT_SELECTION_SVG));
     EXPECT_EQ(Exported(QStringLiteral("Varselind-*.svg")).size(), 2);
+}
+
+// No program takes the folder (none is installed): the file is written all
+// the same, and a message names the folder.
+TEST_F(ExportCommandsTest, AFolderThatNoProgramOpensIsReportedWithItsPath)
+{
+    m_openSucceeds = false;
+    EXPECT_TRUE(Run(ID_EXPORT_SELECTION_SVG));
+    EXPECT_EQ(Exported(QStringLiteral("Varselind-*.svg")).size(), 1);
+    EXPECT_EQ(m_opened, QStringList{m_folder});
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages.front().contains(QStringLiteral("No program"))) << m_messages.front().toStdString();
+    EXPECT_TRUE(m_messages.front().contains(m_folder)) << m_messages.front().toStdString();
 }
 
 TEST_F(ExportCommandsTest, SelectionExportsNeedASelection)

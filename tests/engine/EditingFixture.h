@@ -50,13 +50,15 @@ struct EditingDocument {
 
     Letters& At(int word, int letter) { return *view.m_words[word]->m_letters[letter]; }
 
-    // Selects whole words the way a word selection leaves them.
+    // Selects whole words the way a word selection leaves them, recorded
+    // for undo as every selection command records it.
     void SelectWords(std::initializer_list<int> words)
     {
         for (const int w : words)
             for (Letters* letter : view.m_words[w]->m_letters)
                 letter->m_selected = letter->m_markSelected = true;
         view.m_hasSelection = true;
+        view.RecordSelection();
     }
 
     static Places PlacesOf(const CArray<Word*, Word*>& words)

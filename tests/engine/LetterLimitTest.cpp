@@ -65,6 +65,7 @@ protected:
         view.OnEditCopy(clipboard); // three letters
         view.PushUndoSnapshot();    // something to keep on the redo stack
         view.OnUndo();
+        view.OnDeselectAll(); // a right click deselects: no word selected to begin with
     }
     void TearDown() override { DestroyWords(clipboard); }
 

@@ -1,7 +1,8 @@
 // The selection state after Undo, Redo and Paste comes from the restored
 // letters: what the edit commands enable is what they would act on, and the
-// resize handles sit around the restored letters. An edit that changes
-// nothing but the selection takes no undo step.
+// resize handles sit around the restored letters. Undoing an edit selects
+// what was selected when the edit was made, whatever the edit. An edit that
+// changes nothing but the selection takes no undo step.
 #include "EditingFixture.h"
 
 #include <cctype>
@@ -72,8 +73,10 @@ enum class UndoCaseStep {
     SelectWord1,      // as a click leaves it: no undo step
     SelectWord0,
     MarkAloneOfWord2, // its mark selected alone: no undo step
+    DeselectAll,
     MoveBy10,         // the selection dragged 10 units right
     NudgeRight,
+    NudgeRightInRun,  // one more arrow press of the same run: no new step
     NudgeUp,
     HalveByTopHandle, // Ctrl+T, then the top handle dragged to half the width
     Delete,
@@ -111,9 +114,12 @@ protected:
         case MarkAloneOfWord2:
             At(2, 0).m_markSelected = true;
             view.m_hasMarkSelection = true;
+            view.RecordSelection();
             break;
+        case DeselectAll: view.OnDeselectAll(); break;
         case MoveBy10: MoveSelection(10); break;
         case NudgeRight: ASSERT_TRUE(view.Nudge(::NudgeRight, false, false)); break;
+        case NudgeRightInRun: ASSERT_TRUE(view.Nudge(::NudgeRight, false, true)); break;
         case NudgeUp: ASSERT_TRUE(view.Nudge(::NudgeUp, false, false)); break;
         case HalveByTopHandle: ResizeToHalf(); break;
         case Delete: ASSERT_TRUE(view.OnDeleteLetters()); break;
@@ -157,26 +163,41 @@ std::vector<UndoCase> UndoCases()
     using enum UndoCaseStep;
     // why, steps; then selection, deletable, handles, unlockable, box
     return {
-        // The user's case: the band's selection is no step, so the undo goes
-        // back to a state with nothing selected.
-        {"band, handles, top handle, undo", {BandOverWord0, HalveByTopHandle, Undo}, false, false, false, false, {}},
-        // The resize recorded its selection; the undo hid the handles.
-        {"band, handles, top handle, undo, redo", {BandOverWord0, HalveByTopHandle, Undo, Redo}, true, true, false,
+        // The band's selection is no step of its own; undoing the resize
+        // selects it again, with the handles shown as when the resize was
+        // made.
+        {"band, handles, top handle, undo", {BandOverWord0, HalveByTopHandle, Undo}, true, true, true, false,
+         SelectionRect{100, 100, 130, 120}},
+        {"band, handles, top handle, undo, redo", {BandOverWord0, HalveByTopHandle, Undo, Redo}, true, true, true,
          false, {}},
-        // The move recorded the selection: the handles come back around the
-        // full-size letters.
+        // The handles come back around the full-size letters.
         {"select, move, handles, top handle, undo", {SelectWord0, MoveBy10, HalveByTopHandle, Undo}, true, true,
          true, false, SelectionRect{110, 100, 140, 120}},
-        {"select, nudge, undo", {SelectWord1, NudgeRight, Undo}, false, false, false, false, {}},
-        {"select, delete, undo", {SelectWord1, Delete, Undo}, false, false, false, false, {}},
-        {"copy, paste, undo", {SelectWord1, Copy, Paste, Undo}, false, false, false, false, {}},
+        // Nudges and drags alike: the word moved back, still selected.
+        {"select, nudge, undo", {SelectWord1, NudgeRight, Undo}, true, true, false, false,
+         SelectionRect{200, 100, 210, 120}},
+        {"select, nudge, nudge in the run, undo", {SelectWord1, NudgeRight, NudgeRightInRun, Undo}, true, true, false,
+         false, SelectionRect{200, 100, 210, 120}},
+        {"select, move, undo", {SelectWord1, MoveBy10, Undo}, true, true, false, false,
+         SelectionRect{200, 100, 210, 120}},
+        // The selection changed between two edits: undoing the second selects
+        // what it moved, not what the first moved.
+        {"select, nudge, select another, nudge, undo",
+         {SelectWord1, NudgeRight, DeselectAll, SelectWord0, NudgeRight, Undo}, true, true, false, false,
+         SelectionRect{100, 100, 130, 120}},
+        {"select, delete, undo", {SelectWord1, Delete, Undo}, true, true, false, false,
+         SelectionRect{200, 100, 210, 120}},
+        // The copied word was selected when the paste was made.
+        {"copy, paste, undo", {SelectWord1, Copy, Paste, Undo}, true, true, false, false,
+         SelectionRect{200, 100, 210, 120}},
         {"copy, paste, undo, redo", {SelectWord1, Copy, Paste, Undo, Redo}, true, true, false, false,
          SelectionRect{220, 120, 230, 140}},
-        // The nudge recorded the mark selected alone; the delete after it
-        // cleared the flags, and its undo brings the mark's back.
+        // The mark was selected alone when the nudge was made, the word when
+        // the delete was.
         {"mark alone, nudge, select a word, delete, undo", {MarkAloneOfWord2, NudgeUp, SelectWord0, Delete, Undo},
-         false, true, false, false, {}},
-        {"select, lock, undo", {SelectWord1, Lock, Undo}, false, false, false, false, {}},
+         true, true, false, false, SelectionRect{100, 100, 130, 120}},
+        {"mark alone, nudge, undo", {MarkAloneOfWord2, NudgeUp, Undo}, false, true, false, false, {}},
+        {"select, lock, undo", {SelectWord1, Lock, Undo}, true, true, false, false, SelectionRect{200, 100, 210, 120}},
         {"select, lock, undo, redo", {SelectWord1, Lock, Undo, Redo}, false, false, false, true, {}},
     };
 }
@@ -221,6 +242,7 @@ TEST_F(SelectionAfterUndo, AnEditThatChangesNothingTakesNoStep)
         SelectWords({1});
         MoveSelection(5);
         view.OnUndo();
+        view.OnDeselectAll(); // the undo selected the moved word again
         ASSERT_TRUE(view.CanRedo());
         doc.SetModifiedFlag(false); // as after a Save
         view.m_saved = true;
@@ -262,14 +284,15 @@ TEST_F(SelectionAfterUndo, CutInOneViewAndPasteInAnotherLeaveNeitherWithASelecti
         EXPECT_EQ(v->m_undoStack.GetSize(), snapshots);
     }
 
-    // The cut undone in the first view: its letters come back as the opened
-    // document had them, unselected.
+    // The cut undone in the first view: its letters come back selected, as
+    // they were when they were cut.
     view.OnUndo();
     EXPECT_FALSE(At(0, 0).m_deleted);
-    EXPECT_EQ(view.UpdateNeedsSelection(), off);
-    EXPECT_EQ(view.UpdateDeleteLetters(), off);
+    EXPECT_EQ(view.UpdateNeedsSelection(), (CommandState{true, false}));
+    EXPECT_EQ(view.UpdateDeleteLetters(), (CommandState{true, false}));
 
     // Copied letters arrive selected, and the bounds are theirs.
+    view.OnDeselectAll();
     SelectWords({1});
     view.OnEditCopy(clipboard);
     second.OnEditPaste(clipboard);

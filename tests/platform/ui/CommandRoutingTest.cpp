@@ -173,6 +173,29 @@ TEST_F(UiTest, ACommandWithoutUpdateHandlerIsEnabledExactlyWhenSomeoneHandlesIt)
     EXPECT_FALSE(QueryCommandState(*m_mainFrame, kRouted).IsCheckSet());
 }
 
+// A button the document's view checked, once that view is gone with its
+// document: nothing handles the command, so it shows disabled and unchecked,
+// in the menu too.
+TEST_F(UiTest, ACheckedCommandThatNothingHandlesAnyMoreShowsUnchecked)
+{
+    ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+    m_lastView->Map().OnCommand(kRouted, [] {});
+    m_lastView->Map().OnUpdateCommand(kRouted, [](CCmdUI* ui) { ui->SetCheck(1); });
+    QAction* button = m_mainFrame->CreateCommandAction(kRouted, "Routed");
+    m_mainFrame->OnIdleUpdateCmdUI();
+    ASSERT_TRUE(button->isEnabled());
+    ASSERT_TRUE(button->isChecked());
+
+    m_app->CloseAllDocuments();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_mainFrame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isChecked());
+    const CCmdUI state = QueryCommandState(*m_mainFrame, kRouted);
+    EXPECT_TRUE(state.IsCheckSet());
+    EXPECT_EQ(state.GetCheck(), 0);
+}
+
 TEST(MessageMapTest, LaterBindingWinsAndRangesPassTheirId)
 {
     CMessageMap map;

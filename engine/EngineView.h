@@ -397,6 +397,10 @@ private:
     // Whether the document can take `added` more letters (LetterLimit.cpp).
     // When it cannot, reports it: the edit must then change nothing.
     bool AdmitsLetters(std::int64_t added);
+    // ComposeText after its letter-limit check, reporting nothing: false
+    // when it refused the text past the coordinate limit, the words then as
+    // they were.
+    bool ComposeWithinCoordinateLimit(const CString& text);
     // Scans text into letters and appends one new word per joined group.
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();

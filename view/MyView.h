@@ -98,8 +98,9 @@ public:
     // the next mouse move.
     void OnCaptureChanged();
     // A handler failed: as at the page's edge, the drag ends and commits
-    // nothing, and the mouse and the outline go; the words become the last
-    // undo step's again (RestoreUndoTop), which a failed edit did not reach.
+    // nothing, and the mouse and the outline go; a dragged guide goes back
+    // where it was picked; the words become the last undo step's again
+    // (RestoreUndoTop), which a failed edit did not reach.
     void OnHandlerFailed() override;
     // Arrows nudge (every press, auto-repeat included), Delete deletes the
     // selection or the picked guide, Ctrl+D deselects; after the zoom view's

@@ -118,6 +118,7 @@ void CMyView::OnHandlerFailed()
     m_rubberBanding = false;
     m_panning = false;
     const bool cancelled = CancelDrags();
+    CancelGuideDrag(); // repaints when a guide goes back
     if (!RestoreUndoTop() && (outlined || cancelled))
         Invalidate();
 }

@@ -195,3 +195,27 @@ TEST_F(FailedGestureTest, FailureInTheMiddleOfADragEndsTheDrag)
     Drag(view, {220, 220}, {{232, 213}});
     EXPECT_EQ(view.m_words[0]->m_letters[0]->m_x, 212);
 }
+
+// A failure while a guide is dragged puts it back where it was picked: the
+// next click, wherever it is, leaves it there, and the guide drags again.
+TEST_F(FailedGestureTest, FailureInTheMiddleOfAGuideDragPutsTheGuideBack)
+{
+    CMyView& view = NewView();
+    view.AddGuide({0, 300}, 800);
+    Press(view, {500, 300});
+    Move(view, {500, 350});
+    ASSERT_TRUE(view.m_draggingGuide);
+
+    EXPECT_FALSE(AfxRunHandler([] { throw std::bad_alloc(); }));
+    EXPECT_EQ(Reported(), QStringList{kOutOfMemory});
+    EXPECT_FALSE(view.m_draggingGuide);
+    EXPECT_EQ(view.m_guides[0].y, 300);
+
+    Release(view, {500, 350});
+    EXPECT_EQ(view.m_guides[0].y, 300);
+    Drag(view, {700, 500}, {});
+    EXPECT_EQ(view.m_guides[0].y, 300);
+    Drag(view, {500, 300}, {{500, 420}});
+    EXPECT_EQ(view.m_guides[0].y, 420);
+    EXPECT_TRUE(Reported().isEmpty());
+}

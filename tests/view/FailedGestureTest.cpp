@@ -4,10 +4,12 @@
 // gesture works.
 #include "EditingFixture.h"
 
+#include "frame/SizeCombo.h"
 #include "model/WordArena.h"
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -121,10 +123,19 @@ TEST_F(FailedGestureTest, GestureWhoseUndoSnapshotRunsOutOfMemoryLeavesTheWordsA
         Move(view, grab + QPoint(12, -7));
     };
     const auto releaseMoved = [](CMyView& view, QPoint grab) { Release(view, grab + QPoint(12, -7)); };
+    // The top handle, 10 pixels in from the left: three quarters as wide.
+    const auto resizeBy = [this](CMyView& view, QPoint) {
+        ASSERT_TRUE(Run(ID_RESIZE_SELECTED_WORDS));
+        const QPoint handle(static_cast<int>((view.m_selDevLeft + view.m_selDevRight) / 2),
+                            static_cast<int>(view.m_selDevTop) + 1);
+        Press(view, handle);
+        Move(view, handle + QPoint(10, 0));
+    };
     const Gesture gestures[] = {
         {"selection drag", word, moveBy, releaseMoved},
         {"mark drag", mark, moveBy, releaseMoved},
         {"arrow nudge", word, [](CMyView&, QPoint) {}, [](CMyView& view, QPoint) { Key(view, Qt::Key_Left); }},
+        {"handle resize", word, resizeBy, [](CMyView& view, QPoint grab) { Release(view, grab); }},
     };
     for (const Gesture& gesture : gestures) {
         CMyView& view = NewView();
@@ -138,6 +149,10 @@ TEST_F(FailedGestureTest, GestureWhoseUndoSnapshotRunsOutOfMemoryLeavesTheWordsA
         const bool saved = view.m_saved;
 
         gesture.start(view, grab);
+        // What the size box and the next resize go by stays with the words.
+        const float size = view.m_currentSize;
+        const float resizeReference = view.m_resizeRefSize;
+        const std::optional<int> sizeEntry = SelectedSizeIndex();
         {
             const ArenaExhausted exhausted;
             gesture.commit(view, grab);
@@ -147,6 +162,9 @@ TEST_F(FailedGestureTest, GestureWhoseUndoSnapshotRunsOutOfMemoryLeavesTheWordsA
         EXPECT_EQ(Snapshots(view), snapshots) << gesture.name;
         EXPECT_EQ(view.m_saved, saved) << gesture.name;
         EXPECT_FALSE(Dragging(view)) << gesture.name;
+        EXPECT_EQ(view.m_currentSize, size) << gesture.name;
+        EXPECT_EQ(view.m_resizeRefSize, resizeReference) << gesture.name;
+        EXPECT_EQ(SelectedSizeIndex(), sizeEntry) << gesture.name;
 
         gesture.start(view, grab);
         gesture.commit(view, grab);

@@ -146,6 +146,16 @@ protected:
     void ReportCoordinateLimit() override;
 
 private:
+    // A box opened while a mouse button is down takes the button's release,
+    // which the view then never sees: the press's gesture stays open, and
+    // the next right click re-opens no word and types nothing. While a
+    // button is down the refusal waits; ShowRefusalAfterRelease shows it
+    // once the view has handled the event that leaves no button down.
+    void ReportRefusal(const QString& message);
+    void ShowRefusalAfterRelease();
+    Qt::MouseButtons m_buttonsHeld; // of the last mouse event on the page
+    QString m_refusalAfterRelease;
+
     // Drawing layers (MyViewDraw.cpp), in the order OnDraw runs them.
     void SizePageAtFirstPaints(CMainFrame* frame);
     // Then the grid (PageGrid.h); the rest draw in client pixels.

@@ -47,6 +47,14 @@ bool CEngineView::ComposeText(CString text)
 {
     if (!AdmitsLetters(TextLetterCount(text)))
         return false;
+    if (ComposeWithinCoordinateLimit(text))
+        return true;
+    ReportCoordinateLimit();
+    return false;
+}
+
+bool CEngineView::ComposeWithinCoordinateLimit(const CString& text)
+{
     UpdateGlyphScale();
     const int firstNewWord = m_words.GetSize();
     const DocumentPoint start = m_contextPoint;
@@ -69,7 +77,6 @@ bool CEngineView::ComposeText(CString text)
             m_words.RemoveAt(m_words.GetUpperBound());
         }
         m_contextPoint = start;
-        ReportCoordinateLimit();
         return false;
     }
 

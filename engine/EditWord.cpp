@@ -68,9 +68,11 @@ void CEngineView::ReenterWord(int word, const CString& text)
 
     if (!text.IsEmpty()) {
         // Refused past the coordinate limit: the old word stays as it was.
-        if (!ComposeText(text)) {
+        // The letter limit was checked above, for the same count.
+        if (!ComposeWithinCoordinateLimit(text)) {
             before.Restore();
             m_contextPoint = insertionPoint;
+            ReportCoordinateLimit();
         }
         return;
     }

@@ -197,6 +197,9 @@ public:
     bool PickGuide(CPoint click);
     // Drops the dragged guide at release.y clamped to 0..pageHeight.
     void DropGuide(CPoint release, int pageHeight);
+    // Puts the dragged guide back where it was picked, ending the drag, and
+    // repaints. Returns whether a guide was being dragged.
+    bool CancelGuideDrag();
     void OnGuideMode();
 
     // Show resize handles (ResizeCommit.cpp): shows them and takes the
@@ -346,6 +349,7 @@ public:
     int m_pickedGuide = -1;                // guide picked by the last left click, -1 none
     bool m_draggingGuide = false;          // a guide is being dragged
     int m_draggedGuide = -1;               // index of the dragged guide
+    int m_draggedGuideFrom = 0;            // its y when it was picked
     bool m_guideMode = false;              // the next left click adds a guide
     bool m_paletteFlags[PaletteToolCount] = {}; // palette tools; at most one on
     bool m_editWordMode = false;           // a right click re-opens the clicked word
@@ -403,6 +407,10 @@ private:
     // Whether the document can take `added` more letters (LetterLimit.cpp).
     // When it cannot, reports it: the edit must then change nothing.
     bool AdmitsLetters(std::int64_t added);
+    // ComposeText after its letter-limit check, reporting nothing: false
+    // when it refused the text past the coordinate limit, the words then as
+    // they were.
+    bool ComposeWithinCoordinateLimit(const CString& text);
     // Scans text into letters and appends one new word per joined group.
     void AppendWordsFromText(const CString& text);
     void SetSpaceUnit();

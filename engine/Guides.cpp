@@ -25,6 +25,7 @@ bool CEngineView::PickGuide(CPoint click)
         if (y - kGuideReach < click.y && click.y < y + kGuideReach) {
             m_draggingGuide = true;
             m_draggedGuide = m_pickedGuide = i;
+            m_draggedGuideFrom = y;
             m_guides[i].y = kLiftedGuideY;
             InvalidateView();
             return true;
@@ -41,6 +42,17 @@ void CEngineView::DropGuide(CPoint release, int pageHeight)
     if (m_draggedGuide >= 0 && m_draggedGuide < m_guides.GetSize())
         m_guides[m_draggedGuide].y = std::clamp(release.y, 0, std::max(pageHeight, 0));
     InvalidateView();
+}
+
+bool CEngineView::CancelGuideDrag()
+{
+    if (!m_draggingGuide)
+        return false;
+    m_draggingGuide = false;
+    if (m_draggedGuide >= 0 && m_draggedGuide < m_guides.GetSize())
+        m_guides[m_draggedGuide].y = m_draggedGuideFrom;
+    InvalidateView();
+    return true;
 }
 
 void CEngineView::OnGuideMode()

@@ -123,7 +123,6 @@ bool CEngineView::CommitResize(const ResizeOutline& outline, ResizeHandle handle
         return false;
     }
 
-    m_resizeRefSize = q;
     float largest = kSmallestSize;
     for (const ScaledLetter& s : scaled) {
         Letters& letter = *s.letter;
@@ -139,11 +138,14 @@ bool CEngineView::CommitResize(const ResizeOutline& outline, ResizeHandle handle
             letter.m_markY = s.markY;
         }
     }
-    m_currentSize = largest;
-    FollowSizeInCombo(largest);
     // Before the snapshot: the bounds select the scaled letters' marks.
     ComputeSelectionBounds();
     PushUndoSnapshot();
+    // After it: a snapshot that fails takes the words back, and these stay
+    // with them.
+    m_resizeRefSize = q;
+    m_currentSize = largest;
+    FollowSizeInCombo(largest);
     InvalidateView();
     return true;
 }

@@ -16,6 +16,11 @@ public:
 
     // Gives every letter of the word back what it held at the copy. The
     // word must still hold the same letters.
+    //
+    // Trap: it holds the word by reference, so it must restore before the
+    // refusal is reported. A report's message box runs an event loop, and a
+    // handler failing there makes the view's words the undo top's again
+    // (RestoreUndoTop), which frees this word.
     void Restore();
 
 private:

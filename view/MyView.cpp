@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 CMyView::CMyView()
 {
     MessageMap().OnUpdateCommand(ID_FILE_SAVE, this, &CMyView::OnUpdateFileSave);
@@ -79,13 +81,28 @@ void CMyView::InvalidateView()
 void CMyView::ReportLetterLimit()
 {
     const QString limit = QLocale(QLocale::English).toString(static_cast<qlonglong>(m_letterLimit));
-    AfxMessageBox(AfxLoadString(IDS_LETTER_LIMIT).arg(limit), MB_ICONEXCLAMATION);
+    ReportRefusal(AfxLoadString(IDS_LETTER_LIMIT).arg(limit));
 }
 
 void CMyView::ReportCoordinateLimit()
 {
     const QString limit = QLocale(QLocale::English).toString(static_cast<qlonglong>(MaxDocumentCoordinate));
-    AfxMessageBox(AfxLoadString(IDS_COORDINATE_LIMIT).arg(limit), MB_ICONEXCLAMATION);
+    ReportRefusal(AfxLoadString(IDS_COORDINATE_LIMIT).arg(limit));
+}
+
+void CMyView::ReportRefusal(const QString& message)
+{
+    if (m_buttonsHeld != Qt::NoButton) {
+        m_refusalAfterRelease = message;
+        return;
+    }
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
+}
+
+void CMyView::ShowRefusalAfterRelease()
+{
+    if (m_buttonsHeld == Qt::NoButton && !m_refusalAfterRelease.isEmpty())
+        AfxMessageBox(std::exchange(m_refusalAfterRelease, {}), MB_ICONEXCLAMATION);
 }
 
 void CMyView::InvalidateArea(const CRect& clientArea)

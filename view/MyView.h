@@ -98,8 +98,9 @@ public:
     // the next mouse move.
     void OnCaptureChanged();
     // A handler failed: as at the page's edge, the drag ends and commits
-    // nothing, and the mouse and the outline go; the words become the last
-    // undo step's again (RestoreUndoTop), which a failed edit did not reach.
+    // nothing, and the mouse and the outline go; a dragged guide goes back
+    // where it was picked; the words become the last undo step's again
+    // (RestoreUndoTop), which a failed edit did not reach.
     void OnHandlerFailed() override;
     // Arrows nudge (every press, auto-repeat included), Delete deletes the
     // selection or the picked guide, Ctrl+D deselects; after the zoom view's
@@ -145,6 +146,16 @@ protected:
     void ReportCoordinateLimit() override;
 
 private:
+    // A box opened while a mouse button is down takes the button's release,
+    // which the view then never sees: the press's gesture stays open, and
+    // the next right click re-opens no word and types nothing. While a
+    // button is down the refusal waits; ShowRefusalAfterRelease shows it
+    // once the view has handled the event that leaves no button down.
+    void ReportRefusal(const QString& message);
+    void ShowRefusalAfterRelease();
+    Qt::MouseButtons m_buttonsHeld; // of the last mouse event on the page
+    QString m_refusalAfterRelease;
+
     // Drawing layers (MyViewDraw.cpp), in the order OnDraw runs them.
     void SizePageAtFirstPaints(CMainFrame* frame);
     // Then the grid (PageGrid.h); the rest draw in client pixels.

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QInputEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
@@ -118,6 +119,7 @@ void CMyView::OnHandlerFailed()
     m_rubberBanding = false;
     m_panning = false;
     const bool cancelled = CancelDrags();
+    CancelGuideDrag(); // repaints when a guide goes back
     if (!RestoreUndoTop() && (outlined || cancelled))
         Invalidate();
 }
@@ -394,12 +396,16 @@ void CMyView::CommitResizeAtRelease()
         m_activeHandle = HandleNone;
 }
 
-// Input events record the modifier keys that the handlers read; a button
-// or the wheel ends a run of arrow presses.
+// Input events record the modifier keys that the handlers read and mouse
+// events the buttons held; a button or the wheel ends a run of arrow
+// presses. A refusal held back while a button was down shows after the
+// event that leaves none down.
 bool CMyView::OnViewportEvent(QEvent* event)
 {
     if (const auto* input = dynamic_cast<QInputEvent*>(event))
         m_heldKeys = input->modifiers();
+    if (const auto* mouse = dynamic_cast<QMouseEvent*>(event))
+        m_buttonsHeld = mouse->buttons();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -410,7 +416,9 @@ bool CMyView::OnViewportEvent(QEvent* event)
     default:
         break;
     }
-    return CZoomView::OnViewportEvent(event);
+    const bool handled = CZoomView::OnViewportEvent(event);
+    ShowRefusalAfterRelease();
+    return handled;
 }
 
 void CMyView::keyPressEvent(QKeyEvent* event)

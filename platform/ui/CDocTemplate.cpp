@@ -67,7 +67,10 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const QString& path)
     if (!frame)
         return nullptr;
     m_documents.push_back(std::move(entry));
-    frame->InitialUpdateFrame();
+    if (!frame->InitialUpdateFrame()) {
+        delete frame; // drops the document too (OnFrameDestroyed)
+        return nullptr;
+    }
     return &document;
 }
 

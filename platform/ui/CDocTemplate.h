@@ -42,7 +42,8 @@ public:
 
     // A new document when path is empty, else the file at path (the window
     // of a document already open from path is brought forward instead).
-    // Null when the document could not be made; it is then dropped.
+    // Null when the document could not be made, or its view's initial
+    // update failed (reported; the window is closed); it is then dropped.
     CDocument* OpenDocumentFile(const QString& path);
 
     std::vector<CDocument*> GetDocuments() const;

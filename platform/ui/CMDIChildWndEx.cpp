@@ -50,9 +50,11 @@ void CMDIChildWndEx::Create(CView* view, unsigned sharedResourceId, std::functio
     setWidget(view);
 }
 
-void CMDIChildWndEx::InitialUpdateFrame()
+bool CMDIChildWndEx::InitialUpdateFrame()
 {
-    AfxRunHandler([this] { m_pView->OnInitialUpdate(); });
+    // Reported Later: the caller deletes the frame before the box shows.
+    if (!AfxRunHandler([this] { m_pView->OnInitialUpdate(); }, ReportWhen::Later))
+        return false;
     if (m_style & FWS_ADDTOTITLE)
         if (CDocument* document = GetActiveDocument())
             SetWindowText(ToQString(document->GetTitle()));
@@ -60,6 +62,7 @@ void CMDIChildWndEx::InitialUpdateFrame()
     m_pView->setFocus();
     if (CMDIFrameWndEx* mainFrame = GetMainFrame())
         mainFrame->MDIActivate(this);
+    return true;
 }
 
 void CMDIChildWndEx::closeEvent(QCloseEvent* event)

@@ -32,8 +32,10 @@ public:
 
     // Used by the document template.
     void Create(CView* view, unsigned sharedResourceId, std::function<void(CMDIChildWndEx*)> onDestroyed);
-    // Runs the view's initial update and shows the frame.
-    void InitialUpdateFrame();
+    // Runs the view's initial update and shows the frame. False when the
+    // initial update failed: the failure is reported once the event is
+    // over, and the frame, still hidden, must be deleted by the caller.
+    bool InitialUpdateFrame();
 
 protected:
     // Asks the document whether it may close (the save prompt).

@@ -9,8 +9,11 @@
 // Trap: Qt is built without exceptions, so its own frames between notify and
 // the handler are left without their clean-up: a slot that a button's click
 // raised leaves Qt's copy of the mouse event behind (a few hundred bytes).
-// The views catch their events themselves (CView), where nothing of Qt lies
-// in between; this is the net for the rest.
+// The views catch their events nearer, at their own entries (CView::event
+// and viewportEvent): between those and a handler of the view lies only
+// Qt's dispatch by event type (the scroll area's, QFrame::event and
+// QWidget::event), which for the events the views handle holds nothing to
+// clean up. This is the net for the rest.
 #include <QApplication>
 
 class GuardedApplication : public QApplication {

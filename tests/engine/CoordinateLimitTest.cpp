@@ -241,6 +241,28 @@ TEST(CoordinateLimit, AnEditThatWouldPassTheLimitChangesNothingAndSaysSo)
     }
 }
 
+// A handler that fails while the refusal's message box is open makes the
+// words the undo top's again (RestoreUndoTop), freeing the words the view
+// holds; the refused edit must have put them back already, and touches
+// them no more once it has reported.
+TEST(CoordinateLimit, AHandlerFailingWhileTheRefusalIsShownFindsTheWordsAsBefore)
+{
+    for (const LimitCase& c : EditsPastTheLimit()) {
+        SCOPED_TRACE(c.name);
+        LimitDocument d;
+        c.prepare(d);
+        const auto before = d.Copies();
+        bool changedWhileShown = true;
+        d.view.m_whileReporting = [&] { changedWhileShown = d.view.RestoreUndoTop(); };
+        c.edit(d);
+        EXPECT_FALSE(changedWhileShown);
+        ASSERT_EQ(d.view.m_words.GetSize(), static_cast<int>(before.size()));
+        for (std::size_t w = 0; w < before.size(); ++w)
+            EXPECT_TRUE(SameWordApartFromSelection(*d.view.m_words[static_cast<int>(w)], *before[w])) << "word " << w;
+        EXPECT_EQ(d.view.m_coordinateLimitReports, 1);
+    }
+}
+
 // The bound itself is a place an edit may take a letter or mark to.
 TEST(CoordinateLimit, AnEditThatEndsOnTheLimitGoesThrough)
 {

@@ -6,6 +6,7 @@
 // scale and a scroll offset that the test chooses (identity by default).
 #include "engine/EngineView.h"
 
+#include <functional>
 #include <vector>
 
 class FakeView : public CEngineView {
@@ -26,6 +27,9 @@ public:
     std::vector<int> m_comboSelections;
     float m_clientScale = 1.0f;
     ClientPoint m_scroll;
+    // Runs inside each report, as code that runs while a real view's
+    // message box is open.
+    std::function<void()> m_whileReporting;
 
 protected:
     void UpdateGlyphScale() override
@@ -41,6 +45,16 @@ protected:
     }
     void InvalidateArea(const CRect& clientArea) override { m_repaintedAreas.push_back(clientArea); }
     void SelectSizeCombo(int index) override { m_comboSelections.push_back(index); }
-    void ReportLetterLimit() override { ++m_letterLimitReports; }
-    void ReportCoordinateLimit() override { ++m_coordinateLimitReports; }
+    void ReportLetterLimit() override
+    {
+        ++m_letterLimitReports;
+        if (m_whileReporting)
+            m_whileReporting();
+    }
+    void ReportCoordinateLimit() override
+    {
+        ++m_coordinateLimitReports;
+        if (m_whileReporting)
+            m_whileReporting();
+    }
 };

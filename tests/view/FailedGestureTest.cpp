@@ -4,10 +4,12 @@
 // gesture works.
 #include "EditingFixture.h"
 
+#include "frame/SizeCombo.h"
 #include "model/WordArena.h"
 
 #include <climits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -121,10 +123,19 @@ TEST_F(FailedGestureTest, GestureWhoseUndoSnapshotRunsOutOfMemoryLeavesTheWordsA
         Move(view, grab + QPoint(12, -7));
     };
     const auto releaseMoved = [](CMyView& view, QPoint grab) { Release(view, grab + QPoint(12, -7)); };
+    // The top handle, 10 pixels in from the left: three quarters as wide.
+    const auto resizeBy = [this](CMyView& view, QPoint) {
+        ASSERT_TRUE(Run(ID_RESIZE_SELECTED_WORDS));
+        const QPoint handle(static_cast<int>((view.m_selDevLeft + view.m_selDevRight) / 2),
+                            static_cast<int>(view.m_selDevTop) + 1);
+        Press(view, handle);
+        Move(view, handle + QPoint(10, 0));
+    };
     const Gesture gestures[] = {
         {"selection drag", word, moveBy, releaseMoved},
         {"mark drag", mark, moveBy, releaseMoved},
         {"arrow nudge", word, [](CMyView&, QPoint) {}, [](CMyView& view, QPoint) { Key(view, Qt::Key_Left); }},
+        {"handle resize", word, resizeBy, [](CMyView& view, QPoint grab) { Release(view, grab); }},
     };
     for (const Gesture& gesture : gestures) {
         CMyView& view = NewView();
@@ -138,6 +149,10 @@ TEST_F(FailedGestureTest, GestureWhoseUndoSnapshotRunsOutOfMemoryLeavesTheWordsA
         const bool saved = view.m_saved;
 
         gesture.start(view, grab);
+        // What the size box and the next resize go by stays with the words.
+        const float size = view.m_currentSize;
+        const float resizeReference = view.m_resizeRefSize;
+        const std::optional<int> sizeEntry = SelectedSizeIndex();
         {
             const ArenaExhausted exhausted;
             gesture.commit(view, grab);
@@ -147,6 +162,9 @@ TEST_F(FailedGestureTest, GestureWhoseUndoSnapshotRunsOutOfMemoryLeavesTheWordsA
         EXPECT_EQ(Snapshots(view), snapshots) << gesture.name;
         EXPECT_EQ(view.m_saved, saved) << gesture.name;
         EXPECT_FALSE(Dragging(view)) << gesture.name;
+        EXPECT_EQ(view.m_currentSize, size) << gesture.name;
+        EXPECT_EQ(view.m_resizeRefSize, resizeReference) << gesture.name;
+        EXPECT_EQ(SelectedSizeIndex(), sizeEntry) << gesture.name;
 
         gesture.start(view, grab);
         gesture.commit(view, grab);
@@ -194,4 +212,28 @@ TEST_F(FailedGestureTest, FailureInTheMiddleOfADragEndsTheDrag)
     EXPECT_EQ(Reported(), QStringList{kOutOfMemory});
     Drag(view, {220, 220}, {{232, 213}});
     EXPECT_EQ(view.m_words[0]->m_letters[0]->m_x, 212);
+}
+
+// A failure while a guide is dragged puts it back where it was picked: the
+// next click, wherever it is, leaves it there, and the guide drags again.
+TEST_F(FailedGestureTest, FailureInTheMiddleOfAGuideDragPutsTheGuideBack)
+{
+    CMyView& view = NewView();
+    view.AddGuide({0, 300}, 800);
+    Press(view, {500, 300});
+    Move(view, {500, 350});
+    ASSERT_TRUE(view.m_draggingGuide);
+
+    EXPECT_FALSE(AfxRunHandler([] { throw std::bad_alloc(); }));
+    EXPECT_EQ(Reported(), QStringList{kOutOfMemory});
+    EXPECT_FALSE(view.m_draggingGuide);
+    EXPECT_EQ(view.m_guides[0].y, 300);
+
+    Release(view, {500, 350});
+    EXPECT_EQ(view.m_guides[0].y, 300);
+    Drag(view, {700, 500}, {});
+    EXPECT_EQ(view.m_guides[0].y, 300);
+    Drag(view, {500, 300}, {{500, 420}});
+    EXPECT_EQ(view.m_guides[0].y, 420);
+    EXPECT_TRUE(Reported().isEmpty());
 }

@@ -123,6 +123,7 @@ class FailingView : public CZoomView {
 public:
     bool failing = false;
     int failuresTold = 0;
+    int handlerCalls = 0; // of the handlers below, failing or not
 
     void OnHandlerFailed() override
     {
@@ -166,8 +167,9 @@ protected:
     }
 
 private:
-    bool Fail(const char* handler) const
+    bool Fail(const char* handler)
     {
+        ++handlerCalls;
         if (failing)
             throw CFileException(std::string("The ") + handler + " handler failed.");
         return false;
@@ -286,6 +288,32 @@ TEST_F(InputHandlerTest, ExceptionEscapingAnInputHandlerIsReportedAndTheProgramG
         EXPECT_EQ(Reported(), expected) << input.handler;
         EXPECT_EQ(m_view->failuresTold, 1) << input.handler;
     }
+}
+
+// What a view's handler throws crosses Qt's dispatch of the event to the
+// handler (QWidget::event) before the view's entry catches it; Qt is left
+// in order there: the view's mouse and keys reach their handlers again,
+// and (in the sanitizer build) nothing leaks.
+TEST_F(InputHandlerTest, AThrowCrossingQtsDispatchLeavesTheViewTakingInput)
+{
+    const std::function<void()> sends[] = {
+        [this] { SendMouse(QEvent::MouseButtonPress, Qt::LeftButton); },
+        [this] { SendMouse(QEvent::MouseMove, Qt::LeftButton, {70, 80}); },
+        [this] { SendMouse(QEvent::MouseButtonRelease, Qt::LeftButton); },
+        [this] {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_view.get(), &key);
+        },
+    };
+    for (int round = 0; round < 2; ++round) {
+        m_view->failing = round == 0;
+        m_view->handlerCalls = 0;
+        for (const auto& send : sends)
+            send();
+        EXPECT_EQ(m_view->handlerCalls, 4) << "round " << round;
+        EXPECT_EQ(Reported().size(), round == 0 ? 1u : 0u) << "round " << round;
+    }
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 // Code of ours that Qt runs from its event loop outside any view: a slot of

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/StringConvert.h"
@@ -19,6 +20,12 @@ QStringList MenuTitles(QMainWindow* window)
         titles << action->text();
     return titles;
 }
+
+// A view that cannot start, as one whose glyph folder cannot be read.
+class FailingStartView : public TestView {
+public:
+    void OnInitialUpdate() override { throw CFileException("The glyph folder could not be read."); }
+};
 
 } // namespace
 
@@ -139,4 +146,26 @@ TEST_F(UiTest, DeletingTheMainWindowWithDocumentsOpenDropsThem)
     m_mainFrame = nullptr;
     EXPECT_TRUE(m_app->GetDocTemplate()->GetDocuments().empty());
     EXPECT_TRUE(m_messages.empty());
+}
+
+// A document whose view fails its initial update: the failure is reported,
+// its window is closed and the template drops the document; documents still
+// open afterwards.
+TEST_F(UiTest, ADocumentWhoseViewFailsToStartIsClosedAndReported)
+{
+    CMultiDocTemplate::Classes classes;
+    classes.createDocument = [] { return std::make_unique<TestDocument>(); };
+    classes.createFrame = [] { return new TestChildFrame; };
+    classes.createView = [] { return new FailingStartView; };
+    CMultiDocTemplate failing(kTestDocumentMenu, std::move(classes));
+
+    EXPECT_EQ(failing.OpenDocumentFile(QString()), nullptr);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_messages, std::vector<std::string>{"The glyph folder could not be read."});
+    EXPECT_TRUE(failing.GetDocuments().empty());
+    EXPECT_TRUE(m_mainFrame->GetChildFrames().empty());
+
+    ASSERT_NE(m_app->OpenDocumentFile(QString()), nullptr);
+    EXPECT_EQ(m_mainFrame->GetChildFrames().size(), 1u);
 }

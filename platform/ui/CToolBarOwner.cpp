@@ -163,6 +163,7 @@ void CToolBarOwner::SaveToolBarState() const
         app->WriteProfileString(kSection, ButtonsEntry(*bar), tokens.join(u' '));
     }
     app->WriteProfileString(kSection, kLayout, QString::fromLatin1(m_frame.saveState().toBase64()));
+    app->SaveProfile();
 }
 
 void CToolBarOwner::LoadToolBarState()

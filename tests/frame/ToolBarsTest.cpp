@@ -1,3 +1,4 @@
+#include "FileWrites.h"
 #include "FrameFixture.h"
 
 #include "frame/CustomizeDialog.h"
@@ -8,6 +9,7 @@
 #include "res/Toolbars.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -304,4 +306,26 @@ TEST_F(FrameTest, DeletedAndResetUserToolBars)
 
     CMFCToolBarsCustomizeDialog withoutUserToolBars(m_frame, true, 15);
     EXPECT_EQ(withoutUserToolBars.CreateUserToolBar(QStringLiteral("No")), nullptr);
+}
+
+// The toolbars' layout, many values, goes to the settings file in one write,
+// and whole.
+TEST_F(FrameTest, TheToolBarLayoutIsWrittenToTheSettingsFileOnce)
+{
+    MakeFrame();
+    CMFCToolBarsCustomizeDialog dialog(m_frame, true, 15);
+    dialog.EnableUserDefinedToolbars(true);
+    for (int i = 0; i < kMaxUserToolBars; ++i)
+        ASSERT_NE(dialog.CreateUserToolBar(QStringLiteral("Bar %1").arg(i)), nullptr);
+    QCoreApplication::processEvents(); // what is pending goes to the file
+
+    FileWrites writes(SettingsFile());
+    ASSERT_TRUE(writes.IsWatching());
+    m_frame->SaveToolBarState();
+    EXPECT_EQ(writes.Count(), 1);
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char* entry : {"Name-59441=Bar 9", "UserToolBars=59432 59433", "Buttons-59392=", "Layout="})
+        EXPECT_TRUE(text.contains(entry)) << entry;
 }

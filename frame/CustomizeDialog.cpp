@@ -131,9 +131,8 @@ const CMFCToolBarButton* CMFCToolBarsCustomizeDialog::FindCommand(unsigned id) c
 bool CMFCToolBarsCustomizeDialog::AddCommandToToolBar(unsigned id, CMFCToolBar& bar)
 {
     const CMFCToolBarButton* command = FindCommand(id);
-    if (!command)
+    if (!command || bar.InsertButton(*command) < 0)
         return false;
-    bar.InsertButton(*command);
     SaveLayout();
     return true;
 }

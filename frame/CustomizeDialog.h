@@ -45,7 +45,7 @@ public:
     // The command button the dialog offers for id, or null.
     const CMFCToolBarButton* FindCommand(unsigned id) const;
     // Puts a copy of the offered command id at the end of bar; false when
-    // the dialog offers no such command.
+    // the dialog offers no such command or bar is full.
     bool AddCommandToToolBar(unsigned id, CMFCToolBar& bar);
     // Makes a user toolbar; null when they are not enabled or all ten exist.
     CMFCToolBar* CreateUserToolBar(const QString& name);

@@ -93,15 +93,15 @@ bool CMFCToolBar::LoadToolBar(unsigned resourceId, bool locked)
     setMovable(!locked);
     if (!m_buttonSize.isValid())
         SetSizes(resource->imageSize + QSize(6, 6), resource->imageSize);
-    m_buttons.clear();
+    std::vector<std::unique_ptr<CMFCToolBarButton>> buttons;
     for (const ToolBarButtonResource& entry : resource->buttons) {
         if (entry.command == 0)
-            m_buttons.push_back(std::make_unique<CMFCToolBarButton>());
+            buttons.push_back(std::make_unique<CMFCToolBarButton>());
         else
-            m_buttons.push_back(std::make_unique<CMFCToolBarButton>(entry.command, GetCmdImage(entry.command),
-                                                                    QString::fromUtf8(entry.text)));
+            buttons.push_back(std::make_unique<CMFCToolBarButton>(entry.command, GetCmdImage(entry.command),
+                                                                  QString::fromUtf8(entry.text)));
     }
-    Relayout();
+    SetButtons(std::move(buttons));
     if (auto* owner = dynamic_cast<CToolBarOwner*>(m_frame))
         owner->OnToolbarReset(resourceId, 0);
     return true;
@@ -129,11 +129,21 @@ CMFCToolBarButton* CMFCToolBar::GetButton(int index) const
 
 int CMFCToolBar::InsertButton(const CMFCToolBarButton& button, int index)
 {
+    if (GetCount() >= kMaxButtons)
+        return -1;
     if (index < 0 || index > GetCount())
         index = GetCount();
     m_buttons.insert(m_buttons.begin() + index, button.Clone());
     Relayout();
     return index;
+}
+
+void CMFCToolBar::SetButtons(std::vector<std::unique_ptr<CMFCToolBarButton>> buttons)
+{
+    if (buttons.size() > static_cast<std::size_t>(kMaxButtons))
+        buttons.resize(static_cast<std::size_t>(kMaxButtons));
+    m_buttons = std::move(buttons); // the buttons replaced take their actions with them
+    Relayout();
 }
 
 bool CMFCToolBar::RemoveButton(int index)
@@ -185,7 +195,10 @@ void CMFCToolBar::EnableCustomizeButton(bool enable, unsigned customizeCommand, 
 {
     m_customizeCommand = enable ? customizeCommand : 0;
     m_customizeText = text;
-    Relayout();
+    // The customize button is the last: the buttons before it stay as laid out.
+    delete m_customizeAction.data();
+    if (m_frame)
+        AddCustomizeButton();
 }
 
 std::vector<CMFCToolBarButton*> CMFCToolBar::GetCommandButtons(unsigned id)

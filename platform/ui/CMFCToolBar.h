@@ -72,12 +72,19 @@ public:
     void SetSizes(QSize button, QSize image);
     QSize GetButtonSize() const { return m_buttonSize; }
 
+    // The most buttons a toolbar holds, separators included: many times what
+    // the widest screen shows in a row, and few enough to lay out at once.
+    static constexpr int kMaxButtons = 256;
+
     int GetCount() const { return static_cast<int>(m_buttons.size()); }
     // The button at index, or null.
     CMFCToolBarButton* GetButton(int index) const;
     // Puts a copy of button at index (at the end when index is out of range);
-    // returns where it went.
+    // returns where it went, or -1 when the toolbar is full.
     int InsertButton(const CMFCToolBarButton& button, int index = -1);
+    // Replaces every button by the first kMaxButtons of buttons, laid out
+    // once: a long list costs one layout, not one per button.
+    void SetButtons(std::vector<std::unique_ptr<CMFCToolBarButton>> buttons);
     bool RemoveButton(int index);
     void RemoveAllButtons();
     // Moves the button at from to index to; false when either is out of range.

@@ -28,6 +28,8 @@ std::unique_ptr<CMFCToolBarButton> CMFCToolBarComboBoxButton::Clone() const
 
 int CMFCToolBarComboBoxButton::AddItem(const QString& text)
 {
+    if (GetCount() >= kMaxItems)
+        return -1;
     m_items << text;
     if (m_combo) {
         const QSignalBlocker quiet(m_combo);

@@ -19,7 +19,11 @@ public:
 
     std::unique_ptr<CMFCToolBarButton> Clone() const override;
 
-    // Adds an entry at the end; returns its index.
+    // The most entries a combo box holds: a list to choose from at a glance,
+    // far longer than any the program fills.
+    static constexpr int kMaxItems = 100;
+
+    // Adds an entry at the end; returns its index, or -1 when the list is full.
     int AddItem(const QString& text);
     // Selects the entry at index; with notify, the button's command is then
     // run through the frame as a choice made by the user is. False, and the

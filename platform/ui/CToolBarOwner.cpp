@@ -7,6 +7,8 @@
 #include "platform/ui/SettingNumber.h"
 #include "platform/ui/WindowPlacement.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -81,11 +83,51 @@ std::unique_ptr<CMFCToolBarButton> ButtonFromToken(const QString& token)
         return nullptr;
     auto combo = std::make_unique<CMFCToolBarComboBoxButton>(id, CMFCToolBar::GetCmdImage(id), style, *width);
     combo->m_strText = text;
+    // Entries beyond what the combo box holds are not read.
     for (qsizetype i = 6; i < fields.size(); ++i)
-        combo->AddItem(Decode(fields[i]));
+        if (combo->AddItem(Decode(fields[i])) < 0)
+            break;
     combo->SelectItem(selection, false);
     return combo;
 }
+
+// Puts a floating toolbar on the screen just after its frame is next shown.
+// A window manager keeps a tool window above its owner only when the owner
+// was mapped first; one mapped before stays behind the frame, out of sight.
+// Until then the toolbar is shown but kept off the screen, so a layout saved
+// meanwhile still shows it.
+class ShowWithFrame : public QObject {
+public:
+    ShowWithFrame(QToolBar& bar, QWidget& frame) : QObject(&bar), m_bar(bar)
+    {
+        SetOnScreen(false);
+        frame.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* frame, QEvent* event) override
+    {
+        // The frame is mapped right after its show event is sent: the
+        // toolbar is mapped from the event loop, after it.
+        if (event->type() == QEvent::Show) {
+            frame->removeEventFilter(this);
+            QTimer::singleShot(0, &m_bar, [this] {
+                SetOnScreen(true);
+                delete this;
+            });
+        }
+        return false;
+    }
+
+private:
+    void SetOnScreen(bool onScreen)
+    {
+        m_bar.hide();
+        m_bar.setAttribute(Qt::WA_DontShowOnScreen, !onScreen);
+        m_bar.show();
+    }
+
+    QToolBar& m_bar; // this filter's parent
+};
 
 } // namespace
 
@@ -163,6 +205,7 @@ void CToolBarOwner::SaveToolBarState() const
         app->WriteProfileString(kSection, ButtonsEntry(*bar), tokens.join(u' '));
     }
     app->WriteProfileString(kSection, kLayout, QString::fromLatin1(m_frame.saveState().toBase64()));
+    app->SaveProfile();
 }
 
 void CToolBarOwner::LoadToolBarState()
@@ -170,10 +213,15 @@ void CToolBarOwner::LoadToolBarState()
     CWinAppEx* app = AfxGetApp();
     if (!app)
         return;
-    const QStringList userIds = app->GetProfileString(kSection, kUserToolBars).split(u' ', Qt::SkipEmptyParts);
+    // Lists longer than what they stand for (ten user toolbars, a full
+    // toolbar) are damaged: only their first entries are read.
+    const QString userIds = app->GetProfileString(kSection, kUserToolBars);
     constexpr int firstId = AFX_IDW_USER_TOOLBAR_FIRST;
-    for (const QString& text : userIds) {
-        const std::optional<int> id = BoundedSettingInt(text, firstId, firstId + kMaxUserToolBars - 1);
+    int idsRead = 0;
+    for (const QStringView text : QStringView(userIds).tokenize(u' ', Qt::SkipEmptyParts)) {
+        if (idsRead++ == kMaxUserToolBars)
+            break;
+        const std::optional<int> id = BoundedSettingInt(text.toString(), firstId, firstId + kMaxUserToolBars - 1);
         if (id && !GetUserToolBarByIndex(*id - firstId))
             MakeUserToolBar(*id - firstId, app->GetProfileString(kSection, NameEntry(static_cast<unsigned>(*id))));
     }
@@ -181,17 +229,25 @@ void CToolBarOwner::LoadToolBarState()
         const QString saved = app->GetProfileString(kSection, ButtonsEntry(*bar), QStringLiteral("-"));
         if (saved == QStringLiteral("-"))
             continue; // never saved: the toolbar keeps its resource's buttons
-        bar->RemoveAllButtons();
-        for (const QString& token : saved.split(u' ', Qt::SkipEmptyParts))
-            if (auto button = ButtonFromToken(token))
-                bar->InsertButton(*button);
+        std::vector<std::unique_ptr<CMFCToolBarButton>> buttons;
+        for (const QStringView token : QStringView(saved).tokenize(u' ', Qt::SkipEmptyParts)) {
+            if (buttons.size() == static_cast<std::size_t>(CMFCToolBar::kMaxButtons))
+                break;
+            if (auto button = ButtonFromToken(token.toString()))
+                buttons.push_back(std::move(button));
+        }
+        bar->SetButtons(std::move(buttons));
     }
     const QByteArray layout = QByteArray::fromBase64(app->GetProfileString(kSection, kLayout).toLatin1());
     if (layout.isEmpty() || !m_frame.restoreState(layout))
         return;
     // A toolbar floated on a screen since unplugged, or placed by a damaged
-    // layout, comes back inside a screen.
-    for (QToolBar* bar : m_frame.findChildren<QToolBar*>())
-        if (bar->isFloating())
-            MoveOnScreen(*bar, bar->frameGeometry(), bar->frameGeometry().center());
+    // layout, comes back inside a screen, and above the frame.
+    for (QToolBar* bar : m_frame.findChildren<QToolBar*>()) {
+        if (!bar->isFloating())
+            continue;
+        MoveOnScreen(*bar, bar->frameGeometry(), bar->frameGeometry().center());
+        if (bar->isVisible() && !m_frame.isVisible())
+            new ShowWithFrame(*bar, m_frame);
+    }
 }

@@ -60,8 +60,7 @@ CWinAppEx::~CWinAppEx()
 
 int CWinAppEx::ExitInstance()
 {
-    if (m_settings)
-        m_settings->sync();
+    SaveProfile();
     return 0;
 }
 
@@ -155,7 +154,6 @@ void CWinAppEx::WriteProfileInt(const QString& section, const QString& entry, in
     if (!m_settings)
         return;
     m_settings->setValue(Key(section, entry), value);
-    m_settings->sync();
 }
 
 QString CWinAppEx::GetProfileString(const QString& section, const QString& entry, const QString& defaultValue) const
@@ -168,7 +166,12 @@ void CWinAppEx::WriteProfileString(const QString& section, const QString& entry,
     if (!m_settings)
         return;
     m_settings->setValue(Key(section, entry), value);
-    m_settings->sync();
+}
+
+void CWinAppEx::SaveProfile()
+{
+    if (m_settings)
+        m_settings->sync();
 }
 
 int CWinAppEx::GetInt(const QString& entry, int defaultValue, int low, int high) const
@@ -210,7 +213,7 @@ void CWinAppEx::WriteRecentFiles()
     m_settings->remove(kRecentFileSection);
     for (int i = 0; i < m_recentFiles.size(); ++i)
         m_settings->setValue(Key(kRecentFileSection, QStringLiteral("File%1").arg(i + 1)), m_recentFiles[i]);
-    m_settings->sync();
+    SaveProfile();
 }
 
 void CWinAppEx::InitContextMenuManager()

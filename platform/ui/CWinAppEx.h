@@ -57,7 +57,11 @@ public:
 
     // Settings. The file is <config>/<key>/<application name>.ini, where
     // <config> is the user's configuration folder ($XDG_CONFIG_HOME, else
-    // ~/.config); the registry's sections are its groups.
+    // ~/.config); the registry's sections are its groups. A write changes
+    // the value at once for every reader in the process; the file follows
+    // once for all the values written together: when the event loop next
+    // runs, at SaveProfile, and at ExitInstance. The whole file is written
+    // each time, so a write per value would cost as many rewrites.
     void SetRegistryKey(const QString& key);
     QString GetProfileFile() const;
     // An integer entry held to [low, high], the range its reader serves: a
@@ -67,6 +71,9 @@ public:
     void WriteProfileInt(const QString& section, const QString& entry, int value);
     QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue = {}) const;
     void WriteProfileString(const QString& section, const QString& entry, const QString& value);
+    // Writes the values changed since the file was last written, now: for
+    // a save point the user sees (the recent files, the toolbars' layout).
+    void SaveProfile();
     // Workspace values, in the section "Workspace".
     int GetInt(const QString& entry, int defaultValue, int low, int high) const;
     void WriteInt(const QString& entry, int value);

@@ -1,3 +1,4 @@
+#include "FileWrites.h"
 #include "FrameFixture.h"
 
 #include "frame/CustomizeDialog.h"
@@ -8,6 +9,7 @@
 #include "res/Toolbars.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -43,6 +45,26 @@ std::vector<unsigned> PaletteCommands(unsigned toolbar)
             commands.push_back(tool.command);
     return commands;
 }
+
+// Counts the buttons put on one toolbar: every action a toolbar lays out is
+// added to it anew.
+class ActionsAdded : public QObject {
+public:
+    explicit ActionsAdded(QString toolbarName) : m_toolbarName(std::move(toolbarName))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActionAdded && watched->objectName() == m_toolbarName)
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QString m_toolbarName;
+};
 
 std::vector<unsigned> WithoutSeparators(const std::vector<unsigned>& commands)
 {
@@ -304,4 +326,92 @@ TEST_F(FrameTest, DeletedAndResetUserToolBars)
 
     CMFCToolBarsCustomizeDialog withoutUserToolBars(m_frame, true, 15);
     EXPECT_EQ(withoutUserToolBars.CreateUserToolBar(QStringLiteral("No")), nullptr);
+}
+
+// Stored lists longer than what they stand for are read only as far as a
+// toolbar holds (ten user toolbars, its buttons, a combo box's entries), and
+// a toolbar lays its stored buttons out once, not once per button.
+TEST_F(FrameTest, LongStoredListsAreHeldToWhatAToolBarHolds)
+{
+    const int tooMany = CMFCToolBar::kMaxButtons + 100;
+    QStringList userIds;
+    for (int i = 0; i < kMaxUserToolBars; ++i)
+        userIds << QStringLiteral("59432");
+    userIds << QStringLiteral("59433"); // the eleventh id
+    QStringList entries;
+    for (int i = 0; i < CMFCToolBarComboBoxButton::kMaxItems + 50; ++i)
+        entries << QString::number(i);
+    Store(QStringLiteral("ToolBars/UserToolBars"), userIds.join(u' '));
+    Store(QStringLiteral("ToolBars/Buttons-59432"), QStringLiteral("37786,,combo,3,50,0,") + entries.join(u',') +
+                                                       QStringLiteral(" 57603").repeated(tooMany));
+    Store(QStringLiteral("ToolBars/Buttons-59392"), QStringLiteral("57601 ").repeated(tooMany));
+
+    const ActionsAdded added(QStringLiteral("ToolBar-59432"));
+    MakeFrame();
+    EXPECT_EQ(m_frame->m_wndToolBar.GetCount(), CMFCToolBar::kMaxButtons);
+    CMFCToolBar* user = m_frame->GetUserToolBarByIndex(0);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(m_frame->GetUserToolBarByIndex(1), nullptr) << "an id past the tenth is not read";
+    EXPECT_EQ(user->GetCount(), CMFCToolBar::kMaxButtons);
+    const auto* combo = dynamic_cast<const CMFCToolBarComboBoxButton*>(user->GetButton(0));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetCount(), CMFCToolBarComboBoxButton::kMaxItems);
+    EXPECT_EQ(combo->GetItem(CMFCToolBarComboBoxButton::kMaxItems - 1),
+              QString::number(CMFCToolBarComboBoxButton::kMaxItems - 1));
+    EXPECT_LE(added.count, CMFCToolBar::kMaxButtons + 1) << "each button laid out once, then the customize button";
+
+    CMFCToolBarsCustomizeDialog dialog(m_frame, true, 15);
+    EXPECT_FALSE(dialog.AddCommandToToolBar(57603, *user)) << "a full toolbar takes no more";
+    EXPECT_EQ(user->GetCount(), CMFCToolBar::kMaxButtons);
+}
+
+// A floating toolbar comes back on the screen only once its frame is there:
+// a window manager keeps a tool window above its owner only when the owner
+// was mapped first. Meanwhile the layout still shows it.
+TEST_F(FrameTest, AFloatingToolBarComesBackOnTheScreenAfterItsFrame)
+{
+    MakeFrame().show();
+    CMFCToolBar& floated = m_frame->m_wndToolBar;
+    floated.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    floated.show();
+    floated.move(200, 200);
+    ASSERT_TRUE(floated.isFloating());
+    for (int start = 1; start <= 2; ++start) {
+        // The second start reads the layout that the first saved before its
+        // frame was ever shown.
+        CMainFrame& frame = MakeFrame();
+        CMFCToolBar& restored = frame.m_wndToolBar;
+        ASSERT_TRUE(restored.isFloating()) << "start " << start;
+        const bool mappedEarly = restored.windowHandle() && restored.windowHandle()->isVisible();
+        EXPECT_FALSE(mappedEarly) << "on the screen before its frame, start " << start;
+        if (start == 1)
+            continue;
+        frame.show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(restored.windowHandle(), nullptr);
+        EXPECT_TRUE(restored.windowHandle()->isVisible()) << "on the screen once its frame is";
+        EXPECT_EQ(restored.windowHandle()->transientParent(), frame.windowHandle());
+    }
+}
+
+// The toolbars' layout, many values, goes to the settings file in one write,
+// and whole.
+TEST_F(FrameTest, TheToolBarLayoutIsWrittenToTheSettingsFileOnce)
+{
+    MakeFrame();
+    CMFCToolBarsCustomizeDialog dialog(m_frame, true, 15);
+    dialog.EnableUserDefinedToolbars(true);
+    for (int i = 0; i < kMaxUserToolBars; ++i)
+        ASSERT_NE(dialog.CreateUserToolBar(QStringLiteral("Bar %1").arg(i)), nullptr);
+    QCoreApplication::processEvents(); // what is pending goes to the file
+
+    FileWrites writes(SettingsFile());
+    ASSERT_TRUE(writes.IsWatching());
+    m_frame->SaveToolBarState();
+    EXPECT_EQ(writes.Count(), 1);
+    QFile file(SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const char* entry : {"Name-59441=Bar 9", "UserToolBars=59432 59433", "Buttons-59392=", "Layout="})
+        EXPECT_TRUE(text.contains(entry)) << entry;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/SettingNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -18,6 +19,7 @@ TEST_F(UiTest, SettingsLiveInAnIniFileUnderTheConfigurationFolder)
     EXPECT_EQ(m_app->GetProfileInt("qrv", "launch_count", 1, INT_MIN, INT_MAX), 1);
     m_app->WriteProfileInt("qrv", "launch_count", -5);
     m_app->WriteInt("ApplicationLook", 210);
+    QCoreApplication::processEvents(); // the file follows from the event loop
     ASSERT_TRUE(QFile::exists(expected));
 
     QSettings file(expected, QSettings::IniFormat);

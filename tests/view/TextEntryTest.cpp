@@ -15,6 +15,7 @@
 #include "res/ResourceIds.h"
 #include "res/Toolbars.h"
 #include "view/EnetrTextDlg.h"
+#include "view/TextEntryDialogPrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -210,20 +211,27 @@ TEST_F(TextEntryTest, EveryOkIsKeptForTheNextDialogAndACancelNothing)
 }
 
 // A remembered text is offered again up to the letter limit's length; a
-// longer one (a paste the limit refused, or a damaged setting) is not.
+// longer one (a paste the limit refused, or a damaged setting) reads as none.
+// Asked of the prompt the right click asks: the dialog offering a text of the
+// limit's length, and the settings file carrying it, cost minutes in the
+// sanitizer build (Qt's settings writer and the text box grow by small steps).
 TEST_F(TextEntryTest, ARememberedTextLongerThanADocumentHoldsIsNotOffered)
 {
-    CMyView& view = NewView();
+    NewView();
     const QString word = QStringLiteral(u"\u0633\u0644\u0627\u0645 ");
     const QString longest = word.repeated(MaxDocumentLetters / word.size());
     ASSERT_LE(longest.size(), MaxDocumentLetters);
-    for (const QString& stored : {longest, longest + word}) {
-        m_app->WriteProfileString(kLastTextSection, kLastTextEntry, stored);
-        RightClick(view, {300, 300});
+    TextEntryDialogPrompt prompt(CPoint{300, 300});
+    const struct {
+        QString stored;
+        QString offered;
+    } cases[] = {{longest, longest}, {longest + word, QString()}};
+    for (const auto& c : cases) {
+        m_app->WriteProfileString(kLastTextSection, kLastTextEntry, c.stored);
+        EXPECT_TRUE(ToQString(prompt.LastTypedText()) == c.offered) << c.stored.size() << " characters stored";
     }
-    ASSERT_EQ(m_seen.size(), 2u);
-    EXPECT_EQ(m_seen[0].text.size(), longest.size());
-    EXPECT_TRUE(m_seen[1].text.isEmpty()) << m_seen[1].text.size() << " characters offered";
+    // Nothing has run the event loop since, so no long text reaches the file.
+    m_app->WriteProfileString(kLastTextSection, kLastTextEntry, QString());
 }
 
 // The dialog is centred across on the click with its top edge there; the

@@ -209,16 +209,21 @@ TEST(PngFile, ABandThatFailsStopsTheWholeWrite)
 // over several bands.
 constexpr int kPageQuality = 100;
 
-void AddLettersPage(WordsFixture& page)
-{
-    for (int row = 0; row < 6; ++row)
-        for (int column = 0; column < 20; ++column) {
-            Word& word = page.AddWord();
-            for (int i = 0; i < 3; ++i)
-                WordsFixture::AddLetter(word, 1 + ((row * 20 + column) * 3 + i) * 7 % 1700, column * 26.0f + i * 7.0f,
-                                        row * 19.0f);
-        }
-}
+struct LettersPage : WordsFixture {
+    LettersPage()
+    {
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 20; ++column) {
+                Word& word = AddWord();
+                for (int i = 0; i < 3; ++i)
+                    AddLetter(word, 1 + ((row * 20 + column) * 3 + i) * 7 % 1700, column * 26.0f + i * 7.0f,
+                              row * 19.0f);
+            }
+        plan = PlanPicture(words, ExportScope::Page, BuiltCatalogue(), kPageQuality, kPagePngScale);
+    }
+
+    std::optional<PicturePlan> plan; // the page's picture at kPageQuality
+};
 
 // The size of Qt's own PNG file of pixels.
 std::uintmax_t QtFileSize(const QImage& pixels, const QString& path)
@@ -233,10 +238,8 @@ TEST(PngFile, ABlackInkPageIsAPaletteNoLargerThanQtsFileOfTheSamePixels)
     TestApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    WordsFixture page;
-    AddLettersPage(page);
-    const std::optional<PicturePlan> plan =
-        PlanPicture(page.words, ExportScope::Page, BuiltCatalogue(), kPageQuality, kPagePngScale);
+    const LettersPage page;
+    const std::optional<PicturePlan>& plan = page.plan;
     ASSERT_TRUE(plan.has_value());
     ASSERT_GT(4.0 * plan->pixelWidth * plan->pixelHeight, 2.0 * (16 << 20)) << "three bands at least";
 
@@ -261,10 +264,8 @@ TEST(PngFile, AColourPageIsNoLargerThanQtsFileOfTheSamePixels)
     TestApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    WordsFixture page;
-    AddLettersPage(page);
-    const std::optional<PicturePlan> plan =
-        PlanPicture(page.words, ExportScope::Page, BuiltCatalogue(), kPageQuality, kPagePngScale);
+    const LettersPage page;
+    const std::optional<PicturePlan>& plan = page.plan;
     ASSERT_TRUE(plan.has_value());
     const QImage ink = EditorDrawing(plan->glyphs, BuiltCatalogue(), QSize(plan->pixelWidth, plan->pixelHeight),
                                      [&](const ExportedGlyph& g) { return PlaceInPicture(g, plan->bounds, plan->size); });

@@ -16,11 +16,10 @@ void SendButton(CMyView& view, QEvent::Type type, Qt::MouseButton button, QPoint
     QCoreApplication::sendEvent(view.viewport(), &event);
 }
 
-// An isolated beh whose deleted mark is parked at 100000, as Delete Letters
-// leaves it: its next shape scales the mark's place by the ratio of the
-// letter's new box centre to the old one, which flings the mark past the
-// coordinate limit. The click at (0, 305) is on the letter.
-void AddLetterFlingingItsMark(CMyView& view)
+// An isolated beh whose deleted mark lies on the coordinate limit: its next
+// shape moves the letter's box centre right and down, and the mark as far,
+// past the limit. The click at (0, 305) is on the letter.
+void AddLetterWithItsMarkOnTheLimit(CMyView& view)
 {
     Letters* letter = AddLetter(view, 45, -21.8f, 300, 0, 0);
     letter->m_code = 0x0628;
@@ -33,7 +32,7 @@ void AddLetterFlingingItsMark(CMyView& view)
     letter->m_markDeleted = true;
     letter->m_markGlyph = GlyphIdDot;
     letter->m_markSize = letter->m_size;
-    letter->m_markX = letter->m_markY = 100000.0f;
+    letter->m_markX = letter->m_markY = MaxDocumentCoordinate;
 }
 
 } // namespace
@@ -51,7 +50,7 @@ TEST_F(EditingTest, ARefusalMadeByAPressIsShownAfterTheRelease)
     const Case cases[] = {
         {"right press stepping a letter",
          [this](CMyView& view) {
-             AddLetterFlingingItsMark(view);
+             AddLetterWithItsMarkOnTheLimit(view);
              ASSERT_TRUE(Run(ID_CHANGE_LETTERS));
          },
          Qt::RightButton, {0, 305}, IDS_COORDINATE_LIMIT, "10,000,000"},

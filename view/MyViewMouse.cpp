@@ -403,16 +403,17 @@ void CMyView::CommitResizeAtRelease()
         m_activeHandle = HandleNone;
 }
 
-// Input events record the modifier keys that the handlers read and mouse
-// events the buttons held; a button or the wheel ends a run of arrow
-// presses. A refusal held back while a button was down shows after the
-// event that leaves none down.
+// Input events record the modifier keys that the handlers read, and a mouse
+// event the buttons held while it is handled; a button or the wheel ends a
+// run of arrow presses. A refusal held back while a button was down shows
+// after the mouse or key event that finds none down.
 bool CMyView::OnViewportEvent(QEvent* event)
 {
     if (const auto* input = dynamic_cast<QInputEvent*>(event))
         m_heldKeys = input->modifiers();
-    if (const auto* mouse = dynamic_cast<QMouseEvent*>(event))
-        m_buttonsHeld = mouse->buttons();
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    const QScopedValueRollback eventButtons(m_eventButtons,
+                                            mouse ? std::optional(mouse->buttons()) : m_eventButtons);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -424,7 +425,8 @@ bool CMyView::OnViewportEvent(QEvent* event)
         break;
     }
     const bool handled = CZoomView::OnViewportEvent(event);
-    ShowRefusalAfterRelease();
+    if (mouse)
+        ShowWaitingRefusals();
     return handled;
 }
 
@@ -432,6 +434,7 @@ void CMyView::keyPressEvent(QKeyEvent* event)
 {
     m_heldKeys = event->modifiers();
     CZoomView::keyPressEvent(event);
+    ShowWaitingRefusals();
 }
 
 void CMyView::keyReleaseEvent(QKeyEvent* event)

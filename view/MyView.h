@@ -246,6 +246,9 @@ private:
     // The modifier keys of the input event being handled.
     bool KeyHeld(Qt::KeyboardModifier key) const { return m_heldKeys.testFlag(key); }
 
+    // A command run on the view (from a menu, a button or its shortcut)
+    // ends a run of arrow presses, as any other key does.
+    bool OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI) override;
     bool OnViewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -9,9 +9,8 @@
 #include "res/Cursors.h"
 #include "res/ResourceIds.h"
 
+#include <QGuiApplication>
 #include <QLocale>
-
-#include <utility>
 
 CMyView::CMyView()
 {
@@ -92,17 +91,21 @@ void CMyView::ReportCoordinateLimit()
 
 void CMyView::ReportRefusal(const QString& message)
 {
-    if (m_buttonsHeld != Qt::NoButton) {
-        m_refusalAfterRelease = message;
-        return;
-    }
-    AfxMessageBox(message, MB_ICONEXCLAMATION);
+    if (!m_waitingRefusals.contains(message))
+        m_waitingRefusals.append(message);
+    ShowWaitingRefusals();
 }
 
-void CMyView::ShowRefusalAfterRelease()
+// Each is taken off the list before its box runs its own event loop.
+void CMyView::ShowWaitingRefusals()
 {
-    if (m_buttonsHeld == Qt::NoButton && !m_refusalAfterRelease.isEmpty())
-        AfxMessageBox(std::exchange(m_refusalAfterRelease, {}), MB_ICONEXCLAMATION);
+    while (!m_waitingRefusals.isEmpty() && ButtonsHeld() == Qt::NoButton)
+        AfxMessageBox(m_waitingRefusals.takeFirst(), MB_ICONEXCLAMATION);
+}
+
+Qt::MouseButtons CMyView::ButtonsHeld() const
+{
+    return m_eventButtons.value_or(QGuiApplication::mouseButtons());
 }
 
 void CMyView::InvalidateArea(const CRect& clientArea)

@@ -23,6 +23,8 @@
 #include "view/PlacedGlyphs.h"
 
 #include <QCursor>
+#include <QStringList>
+#include <optional>
 #include "export/ExportFormat.h"
 #include "platform/ui/CView.h"
 
@@ -149,12 +151,16 @@ private:
     // A box opened while a mouse button is down takes the button's release,
     // which the view then never sees: the press's gesture stays open, and
     // the next right click re-opens no word and types nothing. While a
-    // button is down the refusal waits; ShowRefusalAfterRelease shows it
-    // once the view has handled the event that leaves no button down.
+    // button is down the refusal waits, after any that wait already (the
+    // same message once); ShowWaitingRefusals shows them in order once no
+    // button is down, after each mouse or key event the view handles.
     void ReportRefusal(const QString& message);
-    void ShowRefusalAfterRelease();
-    Qt::MouseButtons m_buttonsHeld; // of the last mouse event on the page
-    QString m_refusalAfterRelease;
+    void ShowWaitingRefusals();
+    // The buttons of the mouse event being handled; outside one, those the
+    // application knows to be down, wherever their release went.
+    Qt::MouseButtons ButtonsHeld() const;
+    std::optional<Qt::MouseButtons> m_eventButtons;
+    QStringList m_waitingRefusals;
 
     // Drawing layers (MyViewDraw.cpp), in the order OnDraw runs them.
     void SizePageAtFirstPaints(CMainFrame* frame);
@@ -240,6 +246,9 @@ private:
     // The modifier keys of the input event being handled.
     bool KeyHeld(Qt::KeyboardModifier key) const { return m_heldKeys.testFlag(key); }
 
+    // A command run on the view (from a menu, a button or its shortcut)
+    // ends a run of arrow presses, as any other key does.
+    bool OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI) override;
     bool OnViewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -1,4 +1,5 @@
-// Keyboard editing: the arrows nudge, Delete deletes, Ctrl+D deselects.
+// Keyboard editing: the arrows nudge, Delete deletes, Ctrl+D deselects; a
+// run of arrow presses ends at any other key or command.
 #include "view/MyView.h"
 
 #include <optional>
@@ -31,4 +32,11 @@ void CMyView::OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
     } else if (key == Qt::Key_D && KeyHeld(Qt::ControlModifier)) {
         OnDeselectAll();
     }
+}
+
+bool CMyView::OnCmdMsg(unsigned id, CmdMsg msg, CCmdUI* pCmdUI)
+{
+    if (msg == CmdMsg::Execute)
+        m_arrowRunOpen = false;
+    return CZoomView::OnCmdMsg(id, msg, pCmdUI);
 }

@@ -21,7 +21,8 @@ const QColor kOutlineBlue(0, 0, 255);
 
 // Half the side of the square around each handle's centre that grabs it.
 constexpr float kHandleReach = 10.0f;
-// A pointer this close to the page's edge ends panning and cancels a drag.
+// A pointer this close to the page's edge, in client pixels, ends panning and
+// cancels a drag.
 constexpr int kEdgeMargin = 10;
 
 bool StrictlyInside(CPoint point, float left, float top, float right, float bottom)
@@ -31,10 +32,17 @@ bool StrictlyInside(CPoint point, float left, float top, float right, float bott
     return left < x && x < right && top < y && y < bottom;
 }
 
-bool NearEdge(CPoint point, CSize extent)
+// Against the page where it stands on screen: centred in a larger window,
+// scrolled or zoomed. A point on the page but outside the window is not near.
+bool NearPageEdge(const CZoomView& view, CPoint client)
 {
-    return point.x < kEdgeMargin || point.x > extent.cx - kEdgeMargin || point.y < kEdgeMargin
-        || point.y > extent.cy - kEdgeMargin;
+    const CSize extent = view.GetDocumentExtent();
+    const QPointF topLeft = view.DocToClient(0.0f, 0.0f);
+    const QPointF bottomRight = view.DocToClient(static_cast<float>(extent.cx), static_cast<float>(extent.cy));
+    const auto x = static_cast<double>(client.x);
+    const auto y = static_cast<double>(client.y);
+    return x < topLeft.x() + kEdgeMargin || x > bottomRight.x() - kEdgeMargin || y < topLeft.y() + kEdgeMargin
+        || y > bottomRight.y() - kEdgeMargin;
 }
 
 } // namespace
@@ -265,8 +273,7 @@ void CMyView::StartBand(CPoint point)
 void CMyView::OnMouseMove(unsigned flags, CPoint point)
 {
     CZoomView::OnMouseMove(flags, point);
-    const CSize extent = GetDocumentExtent();
-    if (NearEdge(point, extent))
+    if (NearPageEdge(*this, point))
         m_panning = false;
     if ((flags & MK_CONTROL) && m_panning && m_zoomFactor > 1.03f) {
         const CPoint scroll = GetScrollPosition();
@@ -292,7 +299,6 @@ void CMyView::OnMouseMove(unsigned flags, CPoint point)
                            + width * std::fabs(m_selDevTop - static_cast<float>(m_handleStart.y)) / grabWidth;
         DrawSelectionOutline(kOutlineBlue);
     }
-    CPoint edgePoint = point;
     if (m_draggingMark && m_dragging) {
         if (OutlineOnPage())
             DrawMarkOutline();
@@ -326,12 +332,13 @@ void CMyView::OnMouseMove(unsigned flags, CPoint point)
     } else if (m_rubberBanding && m_dragging) {
         if (OutlineOnPage())
             DrawBandOutline();
-        DeviceToDoc(edgePoint);
-        m_rubberBand.right = edgePoint.x;
-        m_rubberBand.bottom = edgePoint.y;
+        CPoint corner = point;
+        DeviceToDoc(corner);
+        m_rubberBand.right = corner.x;
+        m_rubberBand.bottom = corner.y;
         DrawBandOutline();
     }
-    if (m_dragging && NearEdge(edgePoint, extent)) {
+    if (m_dragging && NearPageEdge(*this, point)) {
         // A guide drag holds no capture; the others give it back.
         ReleaseMouseCapture();
         m_dragging = false;
@@ -396,16 +403,17 @@ void CMyView::CommitResizeAtRelease()
         m_activeHandle = HandleNone;
 }
 
-// Input events record the modifier keys that the handlers read and mouse
-// events the buttons held; a button or the wheel ends a run of arrow
-// presses. A refusal held back while a button was down shows after the
-// event that leaves none down.
+// Input events record the modifier keys that the handlers read, and a mouse
+// event the buttons held while it is handled; a button or the wheel ends a
+// run of arrow presses. A refusal held back while a button was down shows
+// after the mouse or key event that finds none down.
 bool CMyView::OnViewportEvent(QEvent* event)
 {
     if (const auto* input = dynamic_cast<QInputEvent*>(event))
         m_heldKeys = input->modifiers();
-    if (const auto* mouse = dynamic_cast<QMouseEvent*>(event))
-        m_buttonsHeld = mouse->buttons();
+    const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    const QScopedValueRollback eventButtons(m_eventButtons,
+                                            mouse ? std::optional(mouse->buttons()) : m_eventButtons);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -417,7 +425,8 @@ bool CMyView::OnViewportEvent(QEvent* event)
         break;
     }
     const bool handled = CZoomView::OnViewportEvent(event);
-    ShowRefusalAfterRelease();
+    if (mouse)
+        ShowWaitingRefusals();
     return handled;
 }
 
@@ -425,6 +434,7 @@ void CMyView::keyPressEvent(QKeyEvent* event)
 {
     m_heldKeys = event->modifiers();
     CZoomView::keyPressEvent(event);
+    ShowWaitingRefusals();
 }
 
 void CMyView::keyReleaseEvent(QKeyEvent* event)

@@ -81,6 +81,40 @@ TEST_F(EditingTest, RunOfArrowPressesIsOneUndoStep)
     EXPECT_EQ(view.m_words[0]->m_letters[0]->m_x, 225) << "the second run alone is undone";
 }
 
+// A command between two arrow presses ends the run of nudges, whether it
+// changes the selection or not: Undo then takes back the second nudge alone.
+TEST_F(EditingTest, CommandBetweenArrowPressesEndsTheRun)
+{
+    const struct {
+        const char* name;
+        unsigned command;
+        float otherMovedBy; // by the second nudge
+    } cases[] = {
+        {"Select All", ID_SELECT_ALL, 5},
+        {"ReSize Selected Words", ID_RESIZE_SELECTED_WORDS, 0},
+        {"Copy", ID_EDIT_COPY, 0},
+        {"Guide-line mode", ID_GUIDE_MODE, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyView& view = NewView();
+        AddWord(view, 200, 200);
+        AddWord(view, 400, 200);
+        view.PushUndoSnapshot(); // as opened
+        Drag(view, {220, 220}, {}); // selects the first
+        const int before = Snapshots(view);
+        Key(view, Qt::Key_Right);
+        ASSERT_TRUE(Run(c.command));
+        Key(view, Qt::Key_Right);
+        EXPECT_EQ(view.m_words[0]->m_letters[0]->m_x, 210);
+        EXPECT_EQ(view.m_words[1]->m_letters[0]->m_x, 400 + c.otherMovedBy);
+        EXPECT_EQ(Snapshots(view), before + 2);
+        ASSERT_TRUE(Run(ID_UNDO));
+        EXPECT_EQ(view.m_words[0]->m_letters[0]->m_x, 205) << "the first nudge stays";
+        EXPECT_EQ(view.m_words[1]->m_letters[0]->m_x, 400);
+    }
+}
+
 TEST_F(EditingTest, DeleteKeyAndCtrlD)
 {
     CMyView& view = NewView();

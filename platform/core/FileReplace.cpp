@@ -23,6 +23,23 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Throws when path is an existing file that its user may not write. The
+// rename would replace it all the same, since only the folder's permission
+// counts for a rename. The administrator may write any file, so for them a
+// file without any write permission counts as read-only: someone marked it
+// so on purpose.
+void RefuseReadOnly(const std::string& path)
+{
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
+        return;
+    const bool noWriteBit = (existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    // A read-only file system fails later, with its own reason.
+    const bool denied = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    if (noWriteBit || denied)
+        throw CFileException("the file is read-only");
+}
+
 // Creates a file of a fresh name beside path; returns its descriptor and
 // sets tempPath. The name is short (a long target name must not make it too
 // long) and starts with a dot so that file lists hide it.
@@ -68,6 +85,7 @@ void SyncFolder(const std::string& folder)
 
 FileReplacement::FileReplacement(std::string path) : m_path(std::move(path))
 {
+    RefuseReadOnly(m_path);
     m_fd = CreateTempBeside(m_path, m_tempPath);
 }
 

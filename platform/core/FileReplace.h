@@ -7,10 +7,13 @@
 // path's folder and renamed over path by Commit. Until Commit succeeds the
 // file at path is exactly as it was; a replacement destroyed without Commit
 // removes its temporary file. Every failing step throws CFileException with
-// the system's reason.
+// the system's reason. An existing file that the user may not write, or that
+// has no write permission at all (so even for the administrator), is refused
+// at construction with "the file is read-only", to follow the file's name in
+// the caller's message.
 class FileReplacement {
 public:
-    // Creates the temporary file.
+    // Refuses a read-only file, then creates the temporary file.
     explicit FileReplacement(std::string path);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;

@@ -233,6 +233,7 @@ void CWinAppEx::OnFileOpen()
     if (!docTemplate)
         return;
     CFileDialog dialog(true, {}, {}, OFN_HIDEREADONLY, docTemplate->GetFileFilter());
+    dialog.m_kind = kDocumentDialogKind;
     if (dialog.DoModal() == IDOK)
         OpenDocumentFile(dialog.GetPathName());
 }

@@ -1,17 +1,36 @@
 #include "platform/ui/FileDialog.h"
 
+#include "platform/ui/CWinAppEx.h"
 #include "platform/ui/FrameworkIds.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
+
+const QString kFolderSection = QStringLiteral("File Dialogs");
 
 FileDialogHook& CurrentHook()
 {
     static FileDialogHook hook;
     return hook;
+}
+
+// The folder kept for kind while it still is one, else the home folder.
+QString StartingFolder(const QString& kind)
+{
+    const CWinAppEx* app = AfxGetApp();
+    const QString kept = app ? app->GetProfileString(kFolderSection, kind) : QString();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+}
+
+void KeepFolderOf(const QString& kind, const QString& chosen)
+{
+    if (CWinAppEx* app = AfxGetApp())
+        app->WriteProfileString(kFolderSection, kind, QFileInfo(chosen).absolutePath());
 }
 
 // "Name|*.a;*.b|...||" to Qt's "Name (*.a *.b);;...". Qt takes the patterns
@@ -52,11 +71,15 @@ CFileDialog::CFileDialog(bool openFileDialog, QString defaultExt, QString fileNa
 int CFileDialog::DoModal()
 {
     m_request.title = m_title;
+    m_request.folder = StartingFolder(m_kind);
     std::optional<QString> chosen;
     if (const FileDialogHook& hook = CurrentHook()) {
         chosen = hook(m_request);
     } else {
-        QFileDialog dialog(QApplication::activeWindow(), m_request.title, m_request.fileName);
+        // A file name without a folder is taken in the starting folder.
+        QFileDialog dialog(QApplication::activeWindow(), m_request.title,
+                           m_request.fileName.isEmpty() ? m_request.folder
+                                                        : QDir(m_request.folder).filePath(m_request.fileName));
         dialog.setAcceptMode(m_request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(m_request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog.setNameFilter(m_request.filter.isEmpty() ? QStringLiteral("All Files (*)") : m_request.filter);
@@ -69,6 +92,7 @@ int CFileDialog::DoModal()
     }
     if (!chosen)
         return IDCANCEL;
+    KeepFolderOf(m_kind, *chosen);
     m_pathName = *chosen;
     return IDOK;
 }

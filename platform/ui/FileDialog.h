@@ -1,6 +1,9 @@
 #pragma once
 // The common open and save dialogs, with one hook through which tests pick a
-// file instead of a person.
+// file instead of a person. Each dialog starts in the folder of the last file
+// chosen in a dialog of its kind, kept in the settings (section
+// "File Dialogs", one entry per kind), and else in the home folder: never in
+// the process's current folder, which is the program's own.
 #include <QString>
 
 #include <functional>
@@ -16,8 +19,12 @@ struct FileDialogRequest {
     QString filter; // Qt form: "Pictures (*.png);;All Files (*.*)"; empty for all files
     QString defaultExt;
     QString fileName;
+    QString folder; // the folder it starts in
     bool overwritePrompt = false;
 };
+
+// The kind of the document dialogs, Open and Save As.
+inline const QString kDocumentDialogKind = QStringLiteral("Documents");
 
 class CFileDialog {
 public:
@@ -30,6 +37,9 @@ public:
     QString GetPathName() const { return m_pathName; }
 
     QString m_title; // caption; empty gives the standard one
+    // Dialogs of one kind share their starting folder; the dialogs that name
+    // none (the exports) are one kind.
+    QString m_kind = QStringLiteral("Other");
 
 private:
     FileDialogRequest m_request;

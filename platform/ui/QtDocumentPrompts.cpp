@@ -23,6 +23,7 @@ bool QtDocumentPrompts::AskSavePath(const SaveDialogRequest& request, CString& p
     CFileDialog dialog(false, {}, {}, OFN_HIDEREADONLY,
                        ToQString(request.filterName) + u'|' + ToQString(request.pattern) + QStringLiteral("||"));
     dialog.m_title = ToQString(request.title);
+    dialog.m_kind = kDocumentDialogKind;
     if (dialog.DoModal() != IDOK)
         return false;
     path = ToCString(dialog.GetPathName());

@@ -327,6 +327,70 @@ TEST_F(TextEntryTest, DialogStaysOnTheScreenNearTheClick)
     }
 }
 
+// The dialog offers the last typed text; the box selects it whenever it
+// takes the focus from the dialog, so what is typed replaces it, and an arrow
+// key first keeps it for editing. Typed into whatever has the focus, as a
+// person types.
+TEST_F(TextEntryTest, TheOfferedTextIsSelectedWhenTheBoxTakesTheFocus)
+{
+    CMyView& view = NewView();
+    const QString offered = QStringLiteral(u"\u0633\u0644\u0627\u0645 \u062f\u0646\u06cc\u0627");
+    const QString typed = QStringLiteral(u"\u06a9\u062a\u0627\u0628");
+    const auto tab = [](QDialog& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Tab); };
+    const struct {
+        const char* how;
+        std::function<void(QDialog&)> focusBox;
+        std::vector<Qt::Key> keys;
+        bool replaced;
+    } cases[] = {
+        {"Tab", tab, {}, true},
+        {"Shift+Tab", [](QDialog& window) { QTest::keyClick(window.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); },
+         {}, true},
+        {"a click", [](QDialog& window) {
+             QPlainTextEdit& edit = EditBox(window);
+             QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, edit.viewport()->rect().center());
+         }, {}, true},
+        {"Tab, Left", tab, {Qt::Key_Left}, false},
+        {"Tab, Right", tab, {Qt::Key_Right}, false},
+        {"Tab, Up", tab, {Qt::Key_Up}, false},   // Qt keeps a selection on the first line
+        {"Tab, Down", tab, {Qt::Key_Down}, false}, // and on the last
+        {"a click, then another to place the caret", [](QDialog& window) {
+             QPlainTextEdit& edit = EditBox(window);
+             const QPoint centre = edit.viewport()->rect().center();
+             QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, centre);
+             // Slower than a double click, which would select a word.
+             QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, centre, QApplication::doubleClickInterval() + 50);
+         }, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        m_app->WriteProfileString(kLastTextSection, kLastTextEntry, offered);
+        QString focused;
+        m_script.push_back([&](QDialog& window) {
+            // A person acts on the window once it is active; before that a
+            // focus change reaches no widget.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            c.focusBox(window);
+            for (const Qt::Key key : c.keys)
+                QTest::keyClick(window.focusWidget(), key);
+            focused = window.focusWidget()->objectName();
+            QInputMethodEvent commit; // as a Persian keyboard layout types
+            commit.setCommitString(typed);
+            QApplication::sendEvent(window.focusWidget(), &commit);
+            ClickOk(window);
+        });
+        RightClick(view, {400, 300});
+        EXPECT_EQ(focused, QStringLiteral("edit"));
+        const QString entered = StoredText();
+        if (c.replaced) {
+            EXPECT_EQ(entered.toStdString(), typed.toStdString());
+        } else {
+            EXPECT_EQ(entered.size(), offered.size() + typed.size()) << entered.toStdString();
+            EXPECT_EQ(QString(entered).remove(typed), offered) << entered.toStdString();
+        }
+    }
+}
+
 // A clipboard that holds no text (an empty X clipboard hands out data with
 // no format) pastes nothing: Ctrl+V, Left, Ctrl+V leave the box as it was
 // and the dialog alive.

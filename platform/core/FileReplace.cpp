@@ -3,6 +3,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,6 +39,22 @@ void RefuseReadOnly(const std::string& path)
     const bool denied = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
     if (noWriteBit || denied)
         throw CFileException("the file is read-only");
+}
+
+// The file that path names: a symbolic link is followed, so that the link
+// stays and the file it names gets the new content. A dangling link or a
+// path that does not exist yet stays as it is.
+std::string FollowLinks(std::string path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return path;
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return path;
+    std::string target(resolved);
+    free(resolved);
+    return target;
 }
 
 // Creates a file of a fresh name beside path; returns its descriptor and
@@ -83,7 +100,7 @@ void SyncFolder(const std::string& folder)
 
 } // namespace
 
-FileReplacement::FileReplacement(std::string path) : m_path(std::move(path))
+FileReplacement::FileReplacement(const std::string& path) : m_path(FollowLinks(path))
 {
     RefuseReadOnly(m_path);
     m_fd = CreateTempBeside(m_path, m_tempPath);

@@ -10,11 +10,12 @@
 // the system's reason. An existing file that the user may not write, or that
 // has no write permission at all (so even for the administrator), is refused
 // at construction with "the file is read-only", to follow the file's name in
-// the caller's message.
+// the caller's message. A path that is a symbolic link replaces the file
+// the link names, beside that file; the link itself is left as it is.
 class FileReplacement {
 public:
     // Refuses a read-only file, then creates the temporary file.
-    explicit FileReplacement(std::string path);
+    explicit FileReplacement(const std::string& path);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;

@@ -145,4 +145,21 @@ TEST_F(FileReplaceTest, ANewFileIsWrittenAndAMissingFolderIsReported)
     EXPECT_NE(Replace(Path("no-folder/new.svg"), "<svg/>"), "");
 }
 
+// A document opened through a symbolic link is saved into the file the link
+// names, in that file's folder; the link stays a link.
+TEST_F(FileReplaceTest, ALinkedFileIsReplacedThroughItsLink)
+{
+    fs::create_directories(m_folder / "documents");
+    MakeFile(Path("documents/poem.kvel"), "old", 0640);
+    fs::create_symlink("documents/poem.kvel", m_folder / "poem-link.kvel");
+
+    EXPECT_EQ(Replace(Path("poem-link.kvel"), "new"), "");
+
+    EXPECT_TRUE(fs::is_symlink(m_folder / "poem-link.kvel"));
+    EXPECT_EQ(Content(Path("documents/poem.kvel")), "new");
+    EXPECT_EQ(Mode(Path("documents/poem.kvel")), 0640u);
+    EXPECT_EQ(FilesInFolder(), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder / "documents"), fs::directory_iterator()), 1);
+}
+
 } // namespace

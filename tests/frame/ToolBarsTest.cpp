@@ -394,6 +394,47 @@ TEST_F(FrameTest, AFloatingToolBarComesBackOnTheScreenAfterItsFrame)
     }
 }
 
+// A window manager that frames a toolbar's window as it maps it may report
+// the frame's place before it has moved the frame where the toolbar asked to
+// be (the screen's corner); nothing moves the toolbar after that to correct
+// it. The layout still keeps the toolbar where it stands, and a move the
+// window system reports later (the user moved it) is kept too.
+TEST_F(FrameTest, AFloatingToolBarIsSavedWhereItStandsThoughItsFramingReportedElsewhere)
+{
+    const QPoint place(100, 150);
+    MakeFrame().show();
+    m_frame->m_wndToolBar.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    m_frame->m_wndToolBar.show();
+    m_frame->m_wndToolBar.move(place);
+    ASSERT_TRUE(m_frame->m_wndToolBar.isFloating());
+
+    struct Case {
+        const char* what;
+        std::vector<QPoint> reports; // by the window system, after the toolbar is on the screen
+        QPoint saved;
+    };
+    const Case cases[] = {
+        {"framing reported at the screen's corner", {QPoint(0, 0)}, place},
+        {"framing reported off by the frame's border", {QPoint(-1, -1)}, place},
+        {"framing reported, then moved by the user", {QPoint(0, 0), QPoint(200, 250)}, QPoint(200, 250)},
+    };
+    for (const Case& c : cases) {
+        MakeFrame().show();
+        CMFCToolBar& bar = m_frame->m_wndToolBar;
+        QCoreApplication::processEvents(); // the toolbar goes on the screen
+        ASSERT_TRUE(bar.isFloating() && bar.windowHandle() && bar.windowHandle()->isVisible()) << c.what;
+        for (const QPoint& report : c.reports) {
+            bar.windowHandle()->setPosition(report);
+            QCoreApplication::processEvents();
+        }
+        MakeFrame(); // the layout saved, then read back
+        const QPoint saved = m_frame->m_wndToolBar.pos();
+        EXPECT_EQ(std::pair(saved.x(), saved.y()), std::pair(c.saved.x(), c.saved.y())) << c.what;
+        if (saved != place) // every case begins alike
+            m_frame->m_wndToolBar.move(place);
+    }
+}
+
 // The toolbars' layout, many values, goes to the settings file in one write,
 // and whole.
 TEST_F(FrameTest, TheToolBarLayoutIsWrittenToTheSettingsFileOnce)

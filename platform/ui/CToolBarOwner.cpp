@@ -231,15 +231,19 @@ void CToolBarOwner::LoadToolBarState()
     if (!app)
         return;
     // Lists longer than what they stand for (ten user toolbars, a full
-    // toolbar) are damaged: only their first entries are read.
+    // toolbar) are damaged: only their first entries are read. Of the user
+    // toolbars' list, only the ids that name one count, so damaged entries
+    // ahead of good ones cost no toolbar.
     const QString userIds = app->GetProfileString(kSection, kUserToolBars);
     constexpr int firstId = AFX_IDW_USER_TOOLBAR_FIRST;
     int idsRead = 0;
     for (const QStringView text : QStringView(userIds).tokenize(u' ', Qt::SkipEmptyParts)) {
+        const std::optional<int> id = BoundedSettingInt(text.toString(), firstId, firstId + kMaxUserToolBars - 1);
+        if (!id)
+            continue;
         if (idsRead++ == kMaxUserToolBars)
             break;
-        const std::optional<int> id = BoundedSettingInt(text.toString(), firstId, firstId + kMaxUserToolBars - 1);
-        if (id && !GetUserToolBarByIndex(*id - firstId))
+        if (!GetUserToolBarByIndex(*id - firstId))
             MakeUserToolBar(*id - firstId, app->GetProfileString(kSection, NameEntry(static_cast<unsigned>(*id))));
     }
     for (CMFCToolBar* bar : GetCustomizableToolBars()) {

@@ -3,6 +3,7 @@
 #include "platform/ui/CMDIFrameWndEx.h"
 #include "platform/ui/CToolBarOwner.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ToolBarResource.h"
 
@@ -353,6 +354,15 @@ void CMFCToolBarsCustomizeDialog::OnAddCommand()
     const QListWidgetItem* item = m_commandList->currentItem();
     if (!bar || !item)
         return;
+    if (bar->GetCount() >= CMFCToolBar::kMaxButtons) {
+        AfxMessageBox(QStringLiteral("The toolbar \"%1\" is full: a toolbar holds at most %2 buttons, separators "
+                                     "included.\nRemove a button from it first, or add the command to another "
+                                     "toolbar.")
+                          .arg(bar->windowTitle())
+                          .arg(CMFCToolBar::kMaxButtons),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     AddCommandToToolBar(item->data(Qt::UserRole).toUInt(), *bar);
     FillToolBarButtons();
     m_buttonList->setCurrentRow(m_buttonList->count() - 1);

@@ -96,6 +96,14 @@ std::unique_ptr<CMFCToolBarButton> ButtonFromToken(const QString& token)
 // was mapped first; one mapped before stays behind the frame, out of sight.
 // Until then the toolbar is shown but kept off the screen, so a layout saved
 // meanwhile still shows it.
+// A window manager that frames the toolbar's window as it maps it may report
+// the frame's place before it has moved the frame where the toolbar asked to
+// be (openbox: the screen's corner, or one border width off it). The toolbar
+// does not move after that, so no later report corrects it, and the layout
+// would keep it where it never stood. The first place reported once the
+// toolbar is on the screen is therefore checked: any other place than where
+// it was put has it put there again, and what the window manager then
+// reports stands.
 class ShowWithFrame : public QObject {
 public:
     ShowWithFrame(QToolBar& bar, QWidget& frame) : QObject(&bar), m_bar(bar)
@@ -104,16 +112,24 @@ public:
         frame.installEventFilter(this);
     }
 
-    bool eventFilter(QObject* frame, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         // The frame is mapped right after its show event is sent: the
         // toolbar is mapped from the event loop, after it.
-        if (event->type() == QEvent::Show) {
-            frame->removeEventFilter(this);
-            QTimer::singleShot(0, &m_bar, [this] {
+        if (watched != &m_bar && event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
                 SetOnScreen(true);
-                delete this;
+                m_place = m_bar.pos();
+                m_bar.installEventFilter(this);
             });
+        } else if (watched == &m_bar && event->type() == QEvent::Move) {
+            // A move of the program's own (a drag by the handle) ends the
+            // watch as well.
+            m_bar.removeEventFilter(this);
+            if (event->spontaneous() && m_bar.pos() != m_place)
+                m_bar.move(m_place);
+            deleteLater();
         }
         return false;
     }
@@ -127,6 +143,7 @@ private:
     }
 
     QToolBar& m_bar; // this filter's parent
+    QPoint m_place;  // where the toolbar was put on the screen
 };
 
 } // namespace
@@ -214,15 +231,19 @@ void CToolBarOwner::LoadToolBarState()
     if (!app)
         return;
     // Lists longer than what they stand for (ten user toolbars, a full
-    // toolbar) are damaged: only their first entries are read.
+    // toolbar) are damaged: only their first entries are read. Of the user
+    // toolbars' list, only the ids that name one count, so damaged entries
+    // ahead of good ones cost no toolbar.
     const QString userIds = app->GetProfileString(kSection, kUserToolBars);
     constexpr int firstId = AFX_IDW_USER_TOOLBAR_FIRST;
     int idsRead = 0;
     for (const QStringView text : QStringView(userIds).tokenize(u' ', Qt::SkipEmptyParts)) {
+        const std::optional<int> id = BoundedSettingInt(text.toString(), firstId, firstId + kMaxUserToolBars - 1);
+        if (!id)
+            continue;
         if (idsRead++ == kMaxUserToolBars)
             break;
-        const std::optional<int> id = BoundedSettingInt(text.toString(), firstId, firstId + kMaxUserToolBars - 1);
-        if (id && !GetUserToolBarByIndex(*id - firstId))
+        if (!GetUserToolBarByIndex(*id - firstId))
             MakeUserToolBar(*id - firstId, app->GetProfileString(kSection, NameEntry(static_cast<unsigned>(*id))));
     }
     for (CMFCToolBar* bar : GetCustomizableToolBars()) {

@@ -5,6 +5,7 @@
 #include "frame/PaletteBars.h"
 #include "frame/SizeCombo.h"
 #include "platform/ui/CommandDispatch.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Resources.h"
 #include "res/Toolbars.h"
 
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -365,6 +367,86 @@ TEST_F(FrameTest, LongStoredListsAreHeldToWhatAToolBarHolds)
     EXPECT_EQ(user->GetCount(), CMFCToolBar::kMaxButtons);
 }
 
+// Adding a command to a full toolbar in the dialog says why nothing was
+// added, naming the limit, and leaves the toolbar as it was.
+TEST_F(FrameTest, AddingToAFullToolBarSaysItIsFull)
+{
+    MakeFrame();
+    auto* dialog = new CMFCToolBarsCustomizeDialog(m_frame, true, 15);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->AddMenu(IDR_MAINFRAME);
+    dialog->EnableUserDefinedToolbars(true);
+    CMFCToolBar* user = dialog->CreateUserToolBar(QStringLiteral("Crowded"));
+    ASSERT_NE(user, nullptr);
+    std::vector<std::unique_ptr<CMFCToolBarButton>> full;
+    while (full.size() < static_cast<std::size_t>(CMFCToolBar::kMaxButtons))
+        full.push_back(std::make_unique<CMFCToolBarButton>(57603, QIcon()));
+    user->SetButtons(std::move(full));
+    dialog->Create();
+    auto* choice = dialog->findChild<QComboBox*>();
+    auto* commands = dialog->findChild<QListWidget*>(QStringLiteral("commands"));
+    ASSERT_TRUE(choice && commands && commands->count() > 0);
+    choice->setCurrentIndex(choice->findData(user->GetControlID()));
+    commands->setCurrentRow(0);
+    QPushButton* add = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("&Add >>"))
+            add = button;
+    ASSERT_NE(add, nullptr);
+
+    QStringList told;
+    const MessageBoxHook previous = SetMessageBoxHook([&told](const QString& text, unsigned) {
+        told << text;
+        return IDOK;
+    });
+    add->click();
+    SetMessageBoxHook(previous);
+    EXPECT_EQ(user->GetCount(), CMFCToolBar::kMaxButtons);
+    ASSERT_EQ(told.size(), 1) << "nothing was said";
+    EXPECT_TRUE(told[0].contains(QStringLiteral("Crowded")) && told[0].contains(QStringLiteral("256"))) << told[0].toStdString();
+
+    user->RemoveButton(0); // room for one more: added without a word
+    told.clear();
+    SetMessageBoxHook([&told](const QString& text, unsigned) {
+        told << text;
+        return IDOK;
+    });
+    add->click();
+    SetMessageBoxHook(previous);
+    EXPECT_EQ(user->GetCount(), CMFCToolBar::kMaxButtons);
+    EXPECT_TRUE(told.isEmpty());
+    dialog->close();
+}
+
+// The ten user toolbars kept are counted among the ids that name one: ids
+// that cannot (not numbers, out of the user toolbars' range) cost none.
+TEST_F(FrameTest, DamagedUserToolBarIdsDoNotCrowdOutGoodOnes)
+{
+    const QString tenBad = QStringLiteral("junk 1 -3 59431 59442 4294967296 5.5 0x E828 59432.0 ");
+    struct Case {
+        QString ids;
+        std::vector<int> made; // user toolbar indexes
+    };
+    const Case cases[] = {
+        {QStringLiteral("junk 59432"), {0}},
+        {tenBad + QStringLiteral("59433 59441"), {1, 9}},
+        {tenBad + tenBad + QStringLiteral("59440"), {8}},
+        {tenBad + QStringLiteral("59432 59433 59434 59435 59436 59437 59438 59439 59440 59441"),
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        Store(QStringLiteral("ToolBars/UserToolBars"), c.ids);
+        MakeFrame();
+        std::vector<int> made;
+        for (int i = 0; i < kMaxUserToolBars; ++i)
+            if (m_frame->GetUserToolBarByIndex(i))
+                made.push_back(i);
+        EXPECT_EQ(made, c.made) << c.ids.toStdString();
+        DestroyFrame();
+        QSettings(SettingsFile(), QSettings::IniFormat).remove(QStringLiteral("ToolBars"));
+    }
+}
+
 // A floating toolbar comes back on the screen only once its frame is there:
 // a window manager keeps a tool window above its owner only when the owner
 // was mapped first. Meanwhile the layout still shows it.
@@ -391,6 +473,47 @@ TEST_F(FrameTest, AFloatingToolBarComesBackOnTheScreenAfterItsFrame)
         ASSERT_NE(restored.windowHandle(), nullptr);
         EXPECT_TRUE(restored.windowHandle()->isVisible()) << "on the screen once its frame is";
         EXPECT_EQ(restored.windowHandle()->transientParent(), frame.windowHandle());
+    }
+}
+
+// A window manager that frames a toolbar's window as it maps it may report
+// the frame's place before it has moved the frame where the toolbar asked to
+// be (the screen's corner); nothing moves the toolbar after that to correct
+// it. The layout still keeps the toolbar where it stands, and a move the
+// window system reports later (the user moved it) is kept too.
+TEST_F(FrameTest, AFloatingToolBarIsSavedWhereItStandsThoughItsFramingReportedElsewhere)
+{
+    const QPoint place(100, 150);
+    MakeFrame().show();
+    m_frame->m_wndToolBar.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    m_frame->m_wndToolBar.show();
+    m_frame->m_wndToolBar.move(place);
+    ASSERT_TRUE(m_frame->m_wndToolBar.isFloating());
+
+    struct Case {
+        const char* what;
+        std::vector<QPoint> reports; // by the window system, after the toolbar is on the screen
+        QPoint saved;
+    };
+    const Case cases[] = {
+        {"framing reported at the screen's corner", {QPoint(0, 0)}, place},
+        {"framing reported off by the frame's border", {QPoint(-1, -1)}, place},
+        {"framing reported, then moved by the user", {QPoint(0, 0), QPoint(200, 250)}, QPoint(200, 250)},
+    };
+    for (const Case& c : cases) {
+        MakeFrame().show();
+        CMFCToolBar& bar = m_frame->m_wndToolBar;
+        QCoreApplication::processEvents(); // the toolbar goes on the screen
+        ASSERT_TRUE(bar.isFloating() && bar.windowHandle() && bar.windowHandle()->isVisible()) << c.what;
+        for (const QPoint& report : c.reports) {
+            bar.windowHandle()->setPosition(report);
+            QCoreApplication::processEvents();
+        }
+        MakeFrame(); // the layout saved, then read back
+        const QPoint saved = m_frame->m_wndToolBar.pos();
+        EXPECT_EQ(std::pair(saved.x(), saved.y()), std::pair(c.saved.x(), c.saved.y())) << c.what;
+        if (saved != place) // every case begins alike
+            m_frame->m_wndToolBar.move(place);
     }
 }
 

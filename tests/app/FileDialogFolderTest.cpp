@@ -76,8 +76,9 @@ protected:
         step.open();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shownFolder.toStdString(), step.startsIn.toStdString());
-        if (!step.choose.isEmpty())
+        if (!step.choose.isEmpty()) {
             EXPECT_TRUE(QFileInfo::exists(step.choose)) << step.choose.toStdString();
+        }
     }
 
     QTemporaryDir m_home;

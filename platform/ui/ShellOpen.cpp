@@ -48,7 +48,8 @@ void AfxShellOpenOrReport(const QString& path, const QString& what)
                          if (status == QProcess::CrashExit)
                              ReportNotOpened(path, what, QStringLiteral("%1 stopped unexpectedly.").arg(kOpener));
                          else if (exitCode != 0)
-                             ReportNotOpened(path, what, QStringLiteral("%1 ended with code %2.").arg(kOpener).arg(exitCode));
+                             ReportNotOpened(path, what,
+                                             QStringLiteral("%1 ended with code %2.").arg(kOpener).arg(exitCode));
                      });
     // Queued: a failed start is announced inside start(), and the box waits
     // for the event loop as the other reports do.

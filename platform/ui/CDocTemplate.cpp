@@ -38,13 +38,17 @@ QString CMultiDocTemplate::GetFileFilter() const
     return name + u'|' + u'*' + ext + QStringLiteral("||");
 }
 
-CDocument* CMultiDocTemplate::OpenDocumentFile(const QString& path)
+CDocument* CMultiDocTemplate::OpenDocumentFile(const QString& path, bool* made)
 {
+    bool ignored = false;
+    bool& wasMade = made ? *made : ignored;
+    wasMade = false;
     if (!path.isEmpty()) {
         const QString wanted = QFileInfo(path).absoluteFilePath();
         for (const auto& open : m_documents)
             if (QFileInfo(ToQString(open->document->GetPathName())).absoluteFilePath() == wanted) {
                 open->frame->GetMainFrame()->MDIActivate(open->frame);
+                wasMade = true;
                 return open->document.get();
             }
     }
@@ -60,6 +64,7 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const QString& path)
     } else if (!document.OnOpenDocument(ToCString(path))) {
         return nullptr;
     }
+    wasMade = true;
 
     // The window comes once the document stands, so a failed open never
     // shows one.

@@ -43,8 +43,10 @@ public:
     // A new document when path is empty, else the file at path (the window
     // of a document already open from path is brought forward instead).
     // Null when the document could not be made, or its view's initial
-    // update failed (reported; the window is closed); it is then dropped.
-    CDocument* OpenDocumentFile(const QString& path);
+    // update failed (reported once the event loop runs; the window is
+    // closed); it is then dropped. *made, when given, says whether the
+    // document was made or read, true also when its window then failed.
+    CDocument* OpenDocumentFile(const QString& path, bool* made = nullptr);
 
     std::vector<CDocument*> GetDocuments() const;
     CMDIChildWndEx* GetFrame(const CDocument* document) const;

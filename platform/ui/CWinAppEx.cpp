@@ -86,8 +86,11 @@ bool CWinAppEx::ProcessShellCommand(const CCommandLineInfo& info)
     case CCommandLineInfo::FileNew:
         OnFileNew();
         return m_pMainWnd != nullptr;
-    case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(info.m_strFileName) != nullptr;
+    case CCommandLineInfo::FileOpen: {
+        bool read = false;
+        OpenDocumentFile(info.m_strFileName, &read);
+        return read;
+    }
     case CCommandLineInfo::FileNothing:
         return true;
     }
@@ -104,13 +107,16 @@ CMultiDocTemplate* CWinAppEx::GetDocTemplate() const
     return m_templates.empty() ? nullptr : m_templates.front().get();
 }
 
-CDocument* CWinAppEx::OpenDocumentFile(const QString& path)
+CDocument* CWinAppEx::OpenDocumentFile(const QString& path, bool* read)
 {
+    bool ignored = false;
+    bool& wasRead = read ? *read : ignored;
+    wasRead = false;
     CMultiDocTemplate* docTemplate = GetDocTemplate();
     if (!docTemplate)
         return nullptr;
-    CDocument* document = docTemplate->OpenDocumentFile(path);
-    if (document)
+    CDocument* document = docTemplate->OpenDocumentFile(path, &wasRead);
+    if (wasRead && !path.isEmpty())
         AddToRecentFileList(QFileInfo(path).absoluteFilePath());
     return document;
 }
@@ -250,7 +256,9 @@ void CWinAppEx::OnOpenRecentFile(unsigned id)
     if (index >= m_recentFiles.size())
         return;
     const QString path = m_recentFiles[index];
-    if (!OpenDocumentFile(path)) {
+    bool read = false;
+    OpenDocumentFile(path, &read);
+    if (!read) {
         m_recentFiles.removeAll(path);
         WriteRecentFiles();
     }

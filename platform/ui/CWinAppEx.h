@@ -43,13 +43,18 @@ public:
     // The arguments after the program's name; AfxWinMain fills them in.
     QStringList m_arguments;
     void ParseCommandLine(CCommandLineInfo& info) const;
-    // Carries out the command line; false when the file to open could not be.
+    // Carries out the command line; false when the file to open could not be
+    // read. A document whose window fails to start is reported once the
+    // event loop runs, and the start goes on without it.
     bool ProcessShellCommand(const CCommandLineInfo& info);
 
     void AddDocTemplate(std::unique_ptr<CMultiDocTemplate> docTemplate);
     CMultiDocTemplate* GetDocTemplate() const;
-    // Opens path, or brings its window forward when it is open already.
-    CDocument* OpenDocumentFile(const QString& path);
+    // Opens path, or brings its window forward when it is open already. A
+    // file that was read goes to the top of the recent-file list, even when
+    // its window then failed (the failure is not the file's). *read, when
+    // given, says whether it was read.
+    CDocument* OpenDocumentFile(const QString& path, bool* read = nullptr);
     // Asks about every modified document; false when the user cancelled.
     bool SaveAllModified();
     // Closes every document window without asking.

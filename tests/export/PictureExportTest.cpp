@@ -236,7 +236,7 @@ TEST_F(PictureExportTest, AnyFloatEndsInAPictureOrAMessage)
         WordsFixture::AddMark(far, kDot, c.x, c.y, c.size);
         for (const auto& write : {ExportPng, ExportEmf}) {
             const std::string path = Path("far");
-            const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
+            const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path, {});
             if (!result.Succeeded()) {
                 EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
             }

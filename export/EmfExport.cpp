@@ -81,7 +81,7 @@ void WriteGlyph(EmfWriter& writer, const EmfDrawing& drawing, const ExportRect& 
 } // namespace
 
 std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
-                            int quality)
+                            int quality, const ExportProgress& progress)
 {
     const std::optional<PicturePlan> plan = PlanPicture(words, scope, catalogue, quality, kEmfScale);
     if (!plan)
@@ -90,20 +90,25 @@ std::string EmfPictureBytes(const CArray<Word*, Word*>& words, ExportScope scope
     EmfWriter writer;
     writer.Begin(bounds, bounds, scope == ExportScope::Page ? kPageEmfDescription : kSelectionEmfDescription,
                  kPointsPerUnit);
+    const auto total = static_cast<std::int64_t>(plan->glyphs.size());
+    std::int64_t done = 0;
     for (const ExportedGlyph& glyph : plan->glyphs) {
         const CImage* image = catalogue.GlyphImage(glyph.glyph);
         if (const EmfDrawing* drawing = image ? image->Drawing() : nullptr)
             WriteGlyph(writer, *drawing, PlaceInPicture(glyph, plan->bounds, plan->size));
+        ++done;
+        if (progress)
+            progress(done, total);
     }
     const std::vector<std::byte> bytes = writer.End();
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 ExportResult ExportEmf(const CArray<Word*, Word*>& words, ExportScope scope, const GlyphCatalogue& catalogue,
-                       int quality, const std::string& path)
+                       int quality, const std::string& path, const ExportProgress& progress)
 {
     try {
-        const std::string bytes = EmfPictureBytes(words, scope, catalogue, quality);
+        const std::string bytes = EmfPictureBytes(words, scope, catalogue, quality, progress);
         if (bytes.empty())
             return {path, NothingToExportMessage(path)};
         ReplaceFileContent(path, bytes);

@@ -1,5 +1,8 @@
 #include "export/ExportSize.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 struct QualityStep {
@@ -12,7 +15,6 @@ constexpr QualityStep kQualitySteps[] = {
 };
 
 constexpr float kReductionDivisor = 1.6f;
-constexpr int kMaxReductions = 10;
 
 } // namespace
 
@@ -31,7 +33,12 @@ ExportSize ComputeExportSize(float width, float height, int quality, ExportScale
         size.width = (size.width * *factor) * scale.multiplier;
         size.height = (size.height * *factor) * scale.multiplier;
     }
-    for (int i = 0; i < kMaxReductions && (size.width > scale.cap || size.height > scale.cap); ++i) {
+    // A side past the float range (an infinity, or a product that overflowed)
+    // counts as the largest float, which the divisions bring within any cap
+    // in under 200 steps; NaN is above no cap and ends the loop.
+    size.width = std::min(size.width, std::numeric_limits<float>::max());
+    size.height = std::min(size.height, std::numeric_limits<float>::max());
+    while (size.width > scale.cap || size.height > scale.cap) {
         size.width = size.width / kReductionDivisor;
         size.height = size.height / kReductionDivisor;
     }

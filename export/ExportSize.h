@@ -32,8 +32,9 @@ struct ExportSize {
 };
 
 // Scales width by height (document units) by the step factor and the
-// multiplier, then divides both sides by 1.6 while either exceeds the cap,
-// at most ten times (so a result may stay above the cap).
+// multiplier, then divides both sides by 1.6 while either exceeds the cap:
+// a result is within the cap (a NaN side aside), and a picture within it
+// from the start is not divided. Ends for any float.
 ExportSize ComputeExportSize(float width, float height, int quality, ExportScale scale);
 
 // Where a glyph box lands in a picture of size that shows bounds whole: the

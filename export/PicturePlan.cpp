@@ -2,6 +2,20 @@
 
 #include "platform/core/SaturatingPixel.h"
 
+#include <algorithm>
+
+namespace {
+
+// Letters far apart along one side leave the other side below a pixel once
+// the size rule has brought the long side within the cap: it keeps one
+// pixel, so the picture still shows them. A NaN side is none.
+int PixelSide(float side)
+{
+    return side > 0 ? std::max(TruncatedPixel(side), 1) : 0;
+}
+
+} // namespace
+
 std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, ExportScope scope,
                                        const GlyphCatalogue& catalogue, int quality, ExportScale scale)
 {
@@ -12,9 +26,8 @@ std::optional<PicturePlan> PlanPicture(const CArray<Word*, Word*>& words, Export
         return std::nullopt;
     plan.bounds = *bounds;
     plan.size = ComputeExportSize(bounds->Width(), bounds->Height(), quality, scale);
-    // A side beyond int stays huge and fails to allocate; a NaN side is none.
-    plan.pixelWidth = TruncatedPixel(plan.size.width);
-    plan.pixelHeight = TruncatedPixel(plan.size.height);
+    plan.pixelWidth = PixelSide(plan.size.width);
+    plan.pixelHeight = PixelSide(plan.size.height);
     if (plan.pixelWidth < 1 || plan.pixelHeight < 1)
         return std::nullopt;
     return plan;

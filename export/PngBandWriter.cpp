@@ -162,17 +162,28 @@ unsigned DrawingThreads()
 // The compressed bands by index.
 using DeflatedBands = std::map<int, DeflatedBand>;
 
+// The bands a pass reports as done: after `before` steps of `total`.
+struct PassProgress {
+    const ExportProgress& report;
+    std::int64_t before;
+    std::int64_t total;
+};
+
 // Draws and compresses bands on several threads into done: with picture
 // none every band, each in its own form; with the picture's form, the bands
 // whose rows do not fit it, again in that form. Nothing is set aside for a band before it is
 // drawn, so a picture too large for memory fails on its first band's image.
-// Rethrows the first failure of any band once every thread has stopped.
-void DeflateBands(const Bands& bands, const std::optional<PngPixelForm>& picture, DeflatedBands& done)
+// The calling thread reports the bands done after each band of its own and
+// once at the end. Rethrows the first failure of any band, or of the report,
+// once every thread has stopped.
+void DeflateBands(const Bands& bands, const std::optional<PngPixelForm>& picture, DeflatedBands& done,
+                  const PassProgress& progress)
 {
     std::atomic<std::int64_t> next{0};
+    std::atomic<std::int64_t> finished{0};
     std::mutex lock;
     std::exception_ptr failure;
-    const auto work = [&] {
+    const auto work = [&](bool reports) {
         try {
             QImage pixels;
             for (std::int64_t taken = next++; taken < bands.Count(); taken = next++) {
@@ -190,8 +201,13 @@ void DeflateBands(const Bands& bands, const std::optional<PngPixelForm>& picture
                 bands.draw(pixels, band * bands.bandRows);
                 const PngPixelForm form = FormOfPixels(pixels);
                 DeflatedBand deflated = DeflateBand(pixels, form, picture.value_or(form), band == bands.Count() - 1);
-                const std::lock_guard hold(lock);
-                done.insert_or_assign(band, std::move(deflated));
+                {
+                    const std::lock_guard hold(lock);
+                    done.insert_or_assign(band, std::move(deflated));
+                }
+                ++finished;
+                if (reports && progress.report)
+                    progress.report(progress.before + finished, progress.total);
             }
         } catch (...) {
             next = bands.Count();
@@ -203,11 +219,13 @@ void DeflateBands(const Bands& bands, const std::optional<PngPixelForm>& picture
     {
         std::vector<std::jthread> helpers;
         for (int i = 1; i < std::min<int>(static_cast<int>(DrawingThreads()), bands.Count()); ++i)
-            helpers.emplace_back(work);
-        work();
+            helpers.emplace_back(work, false);
+        work(true);
     }
     if (failure)
         std::rethrow_exception(failure);
+    if (progress.report)
+        progress.report(progress.before + finished, progress.total);
 }
 
 void PutBigEndian(std::string& out, std::uint32_t value)
@@ -300,16 +318,18 @@ int PngBandRows(int width, int height)
         std::clamp<std::size_t>(kBandBytes / rowBytes, 1, static_cast<std::size_t>(std::max(height, 1))));
 }
 
-void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand)
+void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand,
+                    const ExportProgress& progress)
 {
     const Bands bands{width, height, bandRows, drawBand};
     DeflatedBands done;
-    DeflateBands(bands, std::nullopt, done);
+    DeflateBands(bands, std::nullopt, done, {progress, 0, bands.Count()});
     PngPixelForm form;
     for (const auto& [index, band] : done)
         form = Widest(form, band.form);
-    if (std::any_of(done.begin(), done.end(),
-                    [&form](const auto& band) { return !RowsFitForm(band.second.encodedAs, form); }))
-        DeflateBands(bands, form, done);
+    const auto again = std::count_if(done.begin(), done.end(),
+                                     [&form](const auto& band) { return !RowsFitForm(band.second.encodedAs, form); });
+    if (again > 0)
+        DeflateBands(bands, form, done, {progress, bands.Count(), bands.Count() + again});
     WriteFile(file, width, height, form, done);
 }

@@ -2,6 +2,7 @@
 // Writes a PNG whose pixels are drawn band by band, each band drawn,
 // inspected and compressed on its own thread, in the smallest pixel form
 // that holds the whole picture without loss (see PngPixelForm.h).
+#include "export/ExportProgress.h"
 #include "platform/core/FileReplace.h"
 
 #include <QImage>
@@ -23,6 +24,8 @@ int PngBandRows(int width, int height);
 // Writes the PNG of width by height pixels, drawn in bands of bandRows rows
 // (the last band may be shorter), to file. Memory holds the bands being
 // drawn and the compressed data of the others; the file is written after
-// the last band. Throws std::bad_alloc when a band's image does not fit in
-// memory, what drawBand throws, and CFileException from the file.
-void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand);
+// the last band. progress hears of the bands done, on the calling thread.
+// Throws std::bad_alloc when a band's image does not fit in memory, what
+// drawBand or progress throws, and CFileException from the file.
+void WriteBandedPng(FileReplacement& file, int width, int height, int bandRows, const PngBandDrawer& drawBand,
+                    const ExportProgress& progress = {});

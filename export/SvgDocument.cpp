@@ -59,7 +59,8 @@ std::optional<std::string_view> OutlinePiece(std::string_view outlines, std::str
 }
 
 std::string SvgDocumentText(const std::vector<ExportedGlyph>& glyphs, long pageWidth, long pageHeight,
-                            std::string_view outlines, const GlyphNameLookup& glyphName)
+                            std::string_view outlines, const GlyphNameLookup& glyphName,
+                            const ExportProgress& progress)
 {
     std::string text = "<svg xmlns = 'http://www.w3.org/2000/svg' width = '";
     AppendInteger(text, pageWidth);
@@ -68,12 +69,17 @@ std::string SvgDocumentText(const std::vector<ExportedGlyph>& glyphs, long pageW
     text += "'>\n<g transform = \"scale(1)\" >";
     // Each glyph's outline is looked up once: a page repeats glyphs often.
     std::unordered_map<int, std::optional<std::string_view>> pieces;
+    const auto total = static_cast<std::int64_t>(glyphs.size());
+    std::int64_t done = 0;
     for (const ExportedGlyph& glyph : glyphs) {
         auto [found, isNew] = pieces.try_emplace(glyph.glyph);
         if (isNew)
             found->second = OutlinePiece(outlines, glyphName(glyph.glyph));
         if (found->second)
             AppendPath(text, *found->second, glyph);
+        ++done;
+        if (progress)
+            progress(done, total);
     }
     text += "</g>\n</svg>";
     return text;

@@ -2,6 +2,7 @@
 // The SVG export's document text: one filled path per exported glyph, cut
 // out of the glyph outline text and placed by a transform in document units.
 // Window-free; the same bytes under every locale.
+#include "export/ExportProgress.h"
 #include "export/ExportedGlyphs.h"
 
 #include <functional>
@@ -21,6 +22,8 @@ using GlyphNameLookup = std::function<std::string_view(int glyphId)>;
 
 // The whole document for a page of pageWidth by pageHeight document units.
 // A glyph whose outline is not found gets no path; the rest is written as
-// usual. Lines end in LF; there is no line end after the last.
+// usual. Lines end in LF; there is no line end after the last. progress
+// hears of the glyphs written.
 std::string SvgDocumentText(const std::vector<ExportedGlyph>& glyphs, long pageWidth, long pageHeight,
-                            std::string_view outlines, const GlyphNameLookup& glyphName);
+                            std::string_view outlines, const GlyphNameLookup& glyphName,
+                            const ExportProgress& progress = {});

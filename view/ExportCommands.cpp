@@ -4,6 +4,7 @@
 
 #include "export/EmfExport.h"
 #include "export/ExportDestination.h"
+#include "export/ExportProgress.h"
 #include "export/ExportSettings.h"
 #include "export/PngExport.h"
 #include "export/SvgExport.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/ShellOpen.h"
 #include "platform/ui/WaitCursor.h"
 #include "res/ResourceIds.h"
@@ -73,16 +75,40 @@ void CMyView::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI)
 
 namespace {
 
-// Both scopes end here: one writer call per format.
-ExportResult WriteExport(ExportFormat format, const CArray<Word*, Word*>& words, ExportScope scope,
-                         const GlyphCatalogue& catalogue, CSize page, const std::string& path)
+// What the progress window says of each format: its title and its steps.
+QString ProgressTitle(ExportFormat format)
 {
-    switch (format) {
-    case ExportFormat::Png: return ExportPng(words, scope, catalogue, StoredExportQuality(), path);
-    case ExportFormat::Emf: return ExportEmf(words, scope, catalogue, StoredExportQuality(), path);
-    case ExportFormat::Svg: break;
+    return QStringLiteral("Export %1").arg(QString::fromLatin1(ExportExtension(format)).toUpper());
+}
+
+QString ProgressLabel(ExportFormat format)
+{
+    return format == ExportFormat::Png ? QStringLiteral("%1 of %2 bands of the picture written")
+                                       : QStringLiteral("%1 of %2 letters and marks written");
+}
+
+// Both scopes end here: one writer call per format, shown in a progress
+// window over parent once it lasts. nullopt when the user stopped it: the
+// file at path is then as it was, and there is nothing to say.
+std::optional<ExportResult> WriteExport(ExportFormat format, const CArray<Word*, Word*>& words, ExportScope scope,
+                                        const GlyphCatalogue& catalogue, CSize page, const std::string& path,
+                                        QWidget* parent)
+{
+    CProgressWindow window(ProgressTitle(format), ProgressLabel(format), parent);
+    const ExportProgress progress = [&window](std::int64_t done, std::int64_t total) {
+        if (!window.Step(done, total))
+            throw ExportCancelled();
+    };
+    try {
+        switch (format) {
+        case ExportFormat::Png: return ExportPng(words, scope, catalogue, StoredExportQuality(), path, progress);
+        case ExportFormat::Emf: return ExportEmf(words, scope, catalogue, StoredExportQuality(), path, progress);
+        case ExportFormat::Svg: break;
+        }
+        return ExportSvg(words, scope, catalogue, page.cx, page.cy, path, progress);
+    } catch (const ExportCancelled&) {
+        return std::nullopt;
     }
-    return ExportSvg(words, scope, catalogue, page.cx, page.cy, path);
 }
 
 } // namespace
@@ -95,14 +121,18 @@ void CMyView::ExportSelection(ExportFormat format)
     const std::filesystem::path folder = ExportFolder();
     const std::filesystem::path path =
         StampedExportPath(folder, LocalTimeNow(), "." + std::string(ExportExtension(format)));
-    ExportResult result;
+    std::optional<ExportResult> written;
     {
         const CWaitCursor wait;
         if (const std::optional<std::string> failure = EnsureExportFolder(folder, path))
-            result = {path.string(), *failure};
+            written = ExportResult{path.string(), *failure};
         else
-            result = WriteExport(format, m_words, ExportScope::Selection, *catalogue, GetDocumentExtent(), path.string());
+            written = WriteExport(format, m_words, ExportScope::Selection, *catalogue, GetDocumentExtent(),
+                                  path.string(), window());
     }
+    if (!written)
+        return;
+    const ExportResult& result = *written;
     if (!result.Succeeded()) {
         AfxMessageBox(QString::fromStdString(result.failure), MB_ICONEXCLAMATION);
         return;
@@ -122,12 +152,12 @@ void CMyView::ExportPage(ExportFormat format)
                        filter);
     if (dialog.DoModal() != IDOK || dialog.GetPathName().isEmpty())
         return;
-    ExportResult result;
+    std::optional<ExportResult> result;
     {
         const CWaitCursor wait;
         result = WriteExport(format, m_words, ExportScope::Page, *catalogue, GetDocumentExtent(),
-                             dialog.GetPathName().toStdString());
+                             dialog.GetPathName().toStdString(), window());
     }
-    if (!result.Succeeded())
-        AfxMessageBox(QString::fromStdString(result.failure), MB_ICONEXCLAMATION);
+    if (result && !result->Succeeded())
+        AfxMessageBox(QString::fromStdString(result->failure), MB_ICONEXCLAMATION);
 }

@@ -1,7 +1,8 @@
 // The exports of a full page: the page and selection PNG at the default
 // quality against Qt's own PNG writer on the same picture, with peak memory
 // and the files' sizes, and the page's picture in colours written by the
-// page export's PNG writer and by Qt's; the SVG and EMF exports of 2,000 words. Files go to the folder in KV_BENCH_DIR (default
+// page export's PNG writer and by Qt's; the SVG and EMF exports of 2,000 words; the page PNG
+// also with a progress callback. Files go to the folder in KV_BENCH_DIR (default
 // /tmp); peak memory is the process's resident high-water mark, reset before
 // each run.
 #include "engine/GlyphMetricsTable.h"
@@ -118,14 +119,19 @@ void ReportPicture(benchmark::State& state, long baseKiB, const PicturePlan& pla
     std::remove(path.c_str());
 }
 
-void BM_Png(benchmark::State& state, ExportScope scope, ExportScale scale, const char* name)
+// With a progress callback that keeps the last report, as a window's does
+// between its updates.
+void BM_Png(benchmark::State& state, ExportScope scope, ExportScale scale, const char* name, bool reported)
 {
     const std::string path = OutputPath(name);
     const PicturePlan plan = *PlanPicture(ThePage().words, scope, Catalogue(), kDefaultExportQuality, scale);
+    std::int64_t lastDone = 0;
+    const ExportProgress progress = [&lastDone](std::int64_t done, std::int64_t) { lastDone = done; };
     ResetPeakResident();
     const long base = PeakResidentKiB();
     for (auto _ : state) {
-        const ExportResult result = ExportPng(ThePage().words, scope, Catalogue(), kDefaultExportQuality, path);
+        const ExportResult result = ExportPng(ThePage().words, scope, Catalogue(), kDefaultExportQuality, path,
+                                              reported ? progress : ExportProgress());
         if (!result.Succeeded())
             state.SkipWithError(result.failure.c_str());
     }
@@ -240,12 +246,17 @@ void BM_PageEmf(benchmark::State& state)
     std::remove(path.c_str());
 }
 
-BENCHMARK_CAPTURE(BM_Png, Page, ExportScope::Page, kPagePngScale, "kv-bench-page.png")
+BENCHMARK_CAPTURE(BM_Png, Page, ExportScope::Page, kPagePngScale, "kv-bench-page.png", false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_Png, Selection, ExportScope::Selection, kSelectionPngScale, "kv-bench-selection.png")
+BENCHMARK_CAPTURE(BM_Png, PageReported, ExportScope::Page, kPagePngScale, "kv-bench-page.png", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Png, Selection, ExportScope::Selection, kSelectionPngScale, "kv-bench-selection.png", false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

@@ -3,16 +3,24 @@
 #include "engine/GlyphMetricsTable.h"
 #include "frame/MainFrame.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/ProgressWindow.h"
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/ShellOpen.h"
 #include "res/ResourceIds.h"
+#include "export/PngExport.h"
 #include "view/MyView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -28,6 +36,84 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// What a look at the shown progress window saw.
+struct ProgressSight {
+    qint64 done = 0;
+    qint64 total = 0;
+    bool modal = false;      // it is the window that blocks the others
+    bool viewPainted = false; // the view was painted since the export began
+};
+
+// Looks for a shown progress window every 20 ms while the events run (an
+// export lets them run only once its window shows), and may act on it.
+class ProgressProbe : public QObject {
+public:
+    explicit ProgressProbe(QWidget& view, std::function<void(QProgressDialog&)> act = {})
+        : m_view(view), m_act(std::move(act))
+    {
+        view.installEventFilter(this);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Look(); });
+        m_timer.start(20);
+    }
+    ~ProgressProbe() override { SetProgressWindowDelay(m_delay); }
+
+    static QProgressDialog* Shown()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    std::vector<ProgressSight> seen;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_view && event->type() == QEvent::Paint)
+            m_viewPainted = true;
+        return false;
+    }
+
+    void Look()
+    {
+        QProgressDialog* dialog = Shown();
+        if (!dialog)
+            return;
+        static const QRegularExpression count(QStringLiteral("^(\\d+) of (\\d+) "));
+        const QRegularExpressionMatch numbers = count.match(dialog->labelText());
+        seen.push_back({numbers.captured(1).toLongLong(), numbers.captured(2).toLongLong(),
+                        QApplication::activeModalWidget() == dialog, m_viewPainted});
+        if (m_act)
+            m_act(*dialog);
+    }
+
+    QWidget& m_view;
+    std::function<void(QProgressDialog&)> m_act;
+    // The window shows at the export's first step, however fast the machine.
+    int m_delay = SetProgressWindowDelay(0);
+    QTimer m_timer;
+    bool m_viewPainted = false;
+};
+
+// 2,000 words of three letters in rows over a 1400 by 800 page.
+void AddFullPage(CArray<Word*, Word*>& words)
+{
+    for (int n = 0; n < 2000; ++n) {
+        auto* word = new Word;
+        for (int i = 0; i < 3; ++i) {
+            auto* letter = new Letters;
+            letter->m_glyph = 1 + (n * 3 + i) % 1700;
+            letter->m_size = 0.04f;
+            letter->m_metrics = GetGlyphMetrics(letter->m_glyph, 0.04f);
+            letter->m_x = 20.0f + (n % 50) * 26.0f + i * 7.0f;
+            letter->m_y = 20.0f + (n / 50) * 19.0f;
+            word->m_letters.Add(letter);
+        }
+        words.Add(word);
+    }
 }
 
 } // namespace
@@ -222,4 +308,79 @@ TEST_F(ExportCommandsTest, ADamagedExportFolderSettingIsReported)
         EXPECT_TRUE(m_messages.front().contains(QStringLiteral("cannot be made"))) << m_messages.front().toStdString();
     }
     EXPECT_TRUE(m_opened.isEmpty());
+}
+
+// A page PNG of many bands (2,000 words at the top quality): a modal
+// progress window shows the bands done rising, the view is painted while it
+// shows, and the file is the one written without the window.
+TEST_F(ExportCommandsTest, ALongExportShowsItsProgressAndWritesTheSameFile)
+{
+    AddFullPage(m_view->m_words);
+    m_app->WriteProfileInt(QStringLiteral("qrv"), QStringLiteral("exprt_q"), 1000);
+    const QString path = m_exportDir.filePath("page.png");
+    m_chosenFiles.push_back(path);
+    m_view->viewport()->update(); // as where the save dialog stood
+    std::vector<ProgressSight> seen;
+    {
+        ProgressProbe probe(*m_view->viewport());
+        m_view->OnExportPng();
+        seen = probe.seen;
+    }
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    EXPECT_EQ(ProgressProbe::Shown(), nullptr) << "the window is gone with the export";
+    ASSERT_GE(seen.size(), 2u) << "no progress window showed";
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_TRUE(seen[i].modal) << i;
+        EXPECT_GT(seen[i].total, 1) << i;
+        EXPECT_LE(seen[i].done, seen[i].total) << i;
+        if (i > 0) {
+            EXPECT_GE(seen[i].done, seen[i - 1].done) << i;
+        }
+    }
+    EXPECT_LT(seen.front().done, seen.back().done) << "the count advances";
+    EXPECT_TRUE(seen.back().viewPainted) << "the view was not painted during the export";
+
+    const std::string plain = m_exportDir.filePath("plain.png").toStdString();
+    ASSERT_TRUE(ExportPng(m_view->m_words, ExportScope::Page, m_frame->GetGlyphCatalogue(), 1000, plain).Succeeded());
+    const QByteArray written = ReadAll(path);
+    EXPECT_FALSE(written.isEmpty());
+    EXPECT_TRUE(written == ReadAll(QString::fromStdString(plain))) << "the file differs from one without progress";
+}
+
+// Stopped from its progress window, by its button, Esc or its close box: the
+// window stays (blocking the others) until the export has wound down, the
+// old file is as it was, no temporary file is left and nothing is said.
+TEST_F(ExportCommandsTest, AnExportStoppedFromItsProgressWindowLeavesTheOldFile)
+{
+    AddFullPage(m_view->m_words);
+    m_app->WriteProfileInt(QStringLiteral("qrv"), QStringLiteral("exprt_q"), 1000);
+    const QString path = m_exportDir.filePath("old.png");
+    const std::pair<const char*, std::function<void(QProgressDialog&)>> stops[] = {
+        {"Cancel", [](QProgressDialog& dialog) { dialog.findChild<QPushButton*>()->click(); }},
+        {"Esc", [](QProgressDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"close box", [](QProgressDialog& dialog) { dialog.close(); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        WriteAll(path, "the old picture");
+        m_chosenFiles.push_back(path);
+        int stopped = 0;
+        bool stayed = false;
+        {
+            ProgressProbe probe(*m_view->viewport(), [&](QProgressDialog& dialog) {
+                if (stopped++ == 0) {
+                    stop(dialog);
+
+                    stayed = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
+                }
+            });
+            m_view->OnExportPng();
+        }
+        EXPECT_GE(stopped, 1) << "no progress window showed";
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(ProgressProbe::Shown(), nullptr);
+        EXPECT_EQ(ReadAll(path), "the old picture");
+        EXPECT_EQ(QDir(m_exportDir.path()).entryList(QDir::Files), QStringList{"old.png"});
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -46,8 +48,51 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"1100 is still factor 30", 100, 10, 1100, kEmfScale, 15000.0f, 1500.0f},
         SizeCase{"above 1100: document units, no multiplier", 700, 300, 1101, kEmfScale, 700.0f, 300.0f},
         SizeCase{"a side exactly at the cap is not divided", 800, 100, 400, kEmfScale, 40000.0f, 5000.0f},
-        // Ten divisions at most: 1e7 / 1.6^10 stays above the cap.
-        SizeCase{"ten divisions at most", 10000000, 10, 2000, kEmfScale, 90949.4609f, 0.0909494683f}));
+        // Ten divisions leave 90949.4609 x 0.0909494683, above the cap: two more bring it within.
+        SizeCase{"1e7 across: twelve divisions", 10000000, 10, 2000, kEmfScale, 35527.1328125f,
+                 0.03552713617682457f}));
+
+// Bounds whose picture ten divisions leave above the cap (letters some
+// 73,000 units apart at quality 400 on the page PNG, or far beyond any page):
+// the divisions go on until both sides are within the cap and stop there,
+// with the sides' ratio kept; any float ends the rule.
+TEST(ExportSizeRule, FarApartBoundsEndWithinTheCap)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* why;
+        float width, height;
+        int quality;
+        ExportScale scale;
+        bool keepsRatio;
+    } cases[] = {
+        {"page PNG, 73,500 across at 400", 73500, 900, 400, kPagePngScale, true},
+        {"page PNG, 24,500 both ways at 1000", 24500, 24500, 1000, kPagePngScale, true},
+        {"page PNG, 1e7 both ways at 400", 10100000, 10100000, 400, kPagePngScale, true},
+        {"selection PNG, 1e7 down at 400", 30, 10100000, 400, kSelectionPngScale, true},
+        {"EMF, 1e7 both ways at 400", 10100000, 10099000, 400, kEmfScale, true},
+        {"EMF above 1100, 1e9 across", 1e9f, 5, 2000, kEmfScale, true},
+        {"the largest float times the factor is infinite", largest, largest, 1000, kPagePngScale, false},
+        {"an infinite side", infinity, 100, 400, kEmfScale, false},
+        {"both infinite, above 1100", infinity, infinity, 2000, kSelectionPngScale, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ExportSize size = ComputeExportSize(c.width, c.height, c.quality, c.scale);
+        EXPECT_LE(size.width, c.scale.cap);
+        EXPECT_LE(size.height, c.scale.cap);
+        // One division fewer would have left a side above the cap.
+        EXPECT_GT(std::max(size.width, size.height) * 1.6f, c.scale.cap);
+        if (c.keepsRatio) {
+            EXPECT_NEAR(size.width / size.height, c.width / c.height, 1e-5 * (c.width / c.height));
+        }
+    }
+    // NaN is above no cap; the other side still ends within it.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_LE(ComputeExportSize(nan, 1e8f, 400, kEmfScale).height, kEmfScale.cap);
+    EXPECT_LE(ComputeExportSize(1e8f, nan, 400, kEmfScale).width, kEmfScale.cap);
+}
 
 TEST(QualityStepFactor, FollowsTheStepTable)
 {

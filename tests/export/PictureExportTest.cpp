@@ -14,8 +14,10 @@
 #include <emf2svg.h>
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -234,7 +236,7 @@ TEST_F(PictureExportTest, AnyFloatEndsInAPictureOrAMessage)
         WordsFixture::AddMark(far, kDot, c.x, c.y, c.size);
         for (const auto& write : {ExportPng, ExportEmf}) {
             const std::string path = Path("far");
-            const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path);
+            const ExportResult result = write(doc.words, ExportScope::Page, BuiltCatalogue(), kQuality, path, {});
             if (!result.Succeeded()) {
                 EXPECT_NE(result.failure.find(path), std::string::npos) << result.failure;
             }
@@ -244,9 +246,9 @@ TEST_F(PictureExportTest, AnyFloatEndsInAPictureOrAMessage)
     }
 }
 
-// A letter a million million units off: its glyph's metafile points are
-// held at the int32 edge, not wrapped round into the picture. (Such a file is
-// past what our own reader plays, so the figures' starts are read raw.)
+// A letter a million million units off: the picture shrinks to hold it
+// (one unit high), and its glyph's metafile points land at the frame's far
+// edge, not wrapped round past the int32 range.
 TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
 {
     WordsFixture doc;
@@ -259,6 +261,13 @@ TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
             value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
         return value;
     };
+    ASSERT_GT(bytes.size(), 40u);
+    const auto frameWidth = static_cast<std::int32_t>(u32(24 + 8));
+    EXPECT_LE(frameWidth, kEmfScale.cap);
+    EXPECT_EQ(u32(24 + 12), 1u) << "frame height";
+    // Points are sixteenths of a unit; the frame is the picture's width
+    // truncated, so the far edge lies within a unit after it.
+    const std::int32_t farEdge = 16 * frameWidth;
     constexpr std::uint32_t kMoveToEx = 27;
     int near = 0;
     int far = 0;
@@ -266,15 +275,62 @@ TEST_F(PictureExportTest, AFarGlyphStaysAtTheMetafilesEdge)
         if (u32(at) != kMoveToEx)
             continue;
         const auto x = static_cast<std::int32_t>(u32(at + 8));
-        if (x >= 0 && x < 1000000)
+        if (x >= 0 && x < 16)
             ++near;
-        else if (x == kPixelLimit)
+        else if (x >= farEdge && x < farEdge + 16)
             ++far;
         else
-            ADD_FAILURE() << "a figure starts at x = " << x;
+            ADD_FAILURE() << "a figure starts at x = " << x << " in a frame " << frameWidth << " wide";
     }
     EXPECT_GT(near, 0);
     EXPECT_GT(far, 0);
+}
+
+// Letters far apart, within every loader limit: one word ten million units
+// off and one a hundred thousand units off the page's letters. Ten divisions
+// would leave pictures of millions of pixels a side; each format's picture,
+// page and selection, is within its cap. The letters lie far apart along
+// one side only, so the other side stays a few pixels and the test quick.
+TEST_F(PictureExportTest, FarApartLettersGiveAPictureWithinItsFormatsCap)
+{
+    for (const bool across : {true, false}) {
+        SCOPED_TRACE(across ? "far apart across" : "far apart down");
+        WordsFixture doc;
+        for (const float at : {-1e7f, 20.0f, 1e5f})
+            WordsFixture::AddLetter(doc.AddWord(), kAain, across ? at : 20, across ? 20 : at).m_selected = true;
+        const struct {
+            ExportScope scope;
+            ExportScale scale;
+        } pictures[] = {{ExportScope::Page, kPagePngScale},
+                        {ExportScope::Selection, kSelectionPngScale},
+                        {ExportScope::Page, kEmfScale},
+                        {ExportScope::Selection, kEmfScale}};
+        for (const auto& picture : pictures) {
+            const bool png = picture.scale.cap != kEmfScale.cap;
+            SCOPED_TRACE(std::string(png ? "PNG " : "EMF ") + (picture.scope == ExportScope::Page ? "page" : "selection"));
+            const std::optional<PicturePlan> plan =
+                PlanPicture(doc.words, picture.scope, BuiltCatalogue(), kDefaultExportQuality, picture.scale);
+            ASSERT_TRUE(plan.has_value());
+            // Checked before exporting: a picture far above the cap takes hours.
+            ASSERT_LE(plan->pixelWidth, picture.scale.cap);
+            ASSERT_LE(plan->pixelHeight, picture.scale.cap);
+            ASSERT_GT(std::max(plan->pixelWidth, plan->pixelHeight), picture.scale.cap / 1.6f);
+            const QSize size(plan->pixelWidth, plan->pixelHeight);
+            if (png) {
+                const std::string path = Path("far.png");
+                ASSERT_TRUE(
+                    ExportPng(doc.words, picture.scope, BuiltCatalogue(), kDefaultExportQuality, path).Succeeded());
+                EXPECT_EQ(QImageReader(QString::fromStdString(path)).size(), size);
+            } else {
+                const std::string bytes =
+                    EmfPictureBytes(doc.words, picture.scope, BuiltCatalogue(), kDefaultExportQuality);
+                ASSERT_GT(bytes.size(), 40u);
+                std::int32_t frame[4];
+                std::memcpy(frame, bytes.data() + 24, sizeof frame);
+                EXPECT_EQ(QSize(frame[2], frame[3]), size);
+            }
+        }
+    }
 }
 
 TEST_F(PictureExportTest, AFailedWriteSaysSoAndKeepsTheOldFile)

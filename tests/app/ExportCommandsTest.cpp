@@ -360,8 +360,9 @@ TEST_F(ExportCommandsTest, AnExportStoppedFromItsProgressWindowLeavesTheOldFile)
         {"Esc", [](QProgressDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
         {"close box", [](QProgressDialog& dialog) { dialog.close(); }},
     };
-    for (const auto& [name, stop] : stops) {
+    for (const auto& [name, stopHow] : stops) {
         SCOPED_TRACE(name);
+        const std::function<void(QProgressDialog&)>& stop = stopHow; // clang 14 lambdas capture no structured binding
         WriteAll(path, "the old picture");
         m_chosenFiles.push_back(path);
         int stopped = 0;
@@ -370,7 +371,6 @@ TEST_F(ExportCommandsTest, AnExportStoppedFromItsProgressWindowLeavesTheOldFile)
             ProgressProbe probe(*m_view->viewport(), [&](QProgressDialog& dialog) {
                 if (stopped++ == 0) {
                     stop(dialog);
-
                     stayed = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
                 }
             });

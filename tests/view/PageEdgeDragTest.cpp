@@ -59,7 +59,8 @@ TEST_F(PageEdgeDragTest, DragEndsOnlyNearThePagesEdgeOnScreen)
             ASSERT_GT(page.left(), 10) << "centred";
             ASSERT_GT(page.top(), 10) << "centred";
         } else {
-            ASSERT_EQ(view.GetScrollPosition(), CPoint(layout.scroll.x(), layout.scroll.y()));
+            const CPoint scrolled{layout.scroll.x(), layout.scroll.y()};
+            ASSERT_EQ(view.GetScrollPosition(), scrolled);
         }
         Letters& word = AddWord(view, 680 + static_cast<float>(layout.scroll.x()) / 2,
                                 380 + static_cast<float>(layout.scroll.y()) / 2);

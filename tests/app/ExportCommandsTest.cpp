@@ -1,18 +1,15 @@
-#include "AppFixture.h"
+#include "EditorFixture.h"
 
 #include "engine/GlyphMetricsTable.h"
-#include "frame/MainFrame.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/ProgressWindow.h"
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/ShellOpen.h"
 #include "res/ResourceIds.h"
 #include "export/PngExport.h"
-#include "view/MyView.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,19 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // What a look at the shown progress window saw.
 struct ProgressSight {
@@ -118,7 +102,7 @@ void AddFullPage(CArray<Word*, Word*>& words)
 
 } // namespace
 
-class ExportCommandsTest : public AppTest {
+class ExportCommandsTest : public EditorTest {
 protected:
     void SetUp() override
     {
@@ -126,11 +110,8 @@ protected:
         ASSERT_TRUE(m_exportDir.isValid());
         m_folder = m_exportDir.filePath("VarselindExport");
         QSettings(SettingsFile(), QSettings::IniFormat).setValue("qrv/export_folder", m_folder);
-        StoreLaunchCount(3); // the third start opens an empty document
-        ASSERT_TRUE(Start());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        ASSERT_NE(m_frame, nullptr);
-        m_view = dynamic_cast<CMyView*>(m_frame->GetActiveFrame()->GetActiveView());
+        StartEditor();
+        m_view = ActiveView();
         ASSERT_NE(m_view, nullptr);
         m_previousShellHook = SetShellOpenHook([this](const QString& path) {
             m_opened << path;
@@ -164,7 +145,6 @@ protected:
 
     QTemporaryDir m_exportDir;
     QString m_folder;
-    CMainFrame* m_frame = nullptr;
     CMyView* m_view = nullptr;
     ShellOpenHook m_previousShellHook;
     QStringList m_opened;
@@ -218,7 +198,7 @@ TEST_F(ExportCommandsTest, SelectionExportsNeedASelection)
 
 TEST_F(ExportCommandsTest, AFolderThatCannotBeMadeIsReportedAndNothingOpens)
 {
-    WriteAll(m_folder, "a file where the folder should be");
+    WriteFileBytes(m_folder, "a file where the folder should be");
     m_view->OnExportSelectionPng();
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages.front().contains(QStringLiteral("\"%1\"").arg(m_folder))) << m_messages.front().toStdString();
@@ -252,7 +232,7 @@ TEST_F(ExportCommandsTest, PageExportsAskWhereAndBeforeReplacing)
     EXPECT_EQ(request.defaultExt, "svg");
     EXPECT_TRUE(request.overwritePrompt);
     EXPECT_EQ(request.filter, "PhotoShop (*.svg);;All Files (*.*)");
-    EXPECT_TRUE(ReadAll(path).startsWith("<svg xmlns = 'http://www.w3.org/2000/svg' width = '1400'"));
+    EXPECT_TRUE(FileBytes(path).startsWith("<svg xmlns = 'http://www.w3.org/2000/svg' width = '1400'"));
     EXPECT_TRUE(m_opened.isEmpty()) << "a page export opens no folder";
 
     // Cancelled: nothing asked further, nothing written.
@@ -264,7 +244,7 @@ TEST_F(ExportCommandsTest, PageExportsAskWhereAndBeforeReplacing)
 TEST_F(ExportCommandsTest, AFailedWriteShowsAMessageKeepsTheOldFileAndOpensNoFolder)
 {
     const QString path = m_exportDir.filePath("old.png");
-    WriteAll(path, "the old picture");
+    WriteFileBytes(path, "the old picture");
     m_chosenFiles.push_back(path);
     {
         // Every file may grow to 64 bytes only, as on a full disk.
@@ -282,7 +262,7 @@ TEST_F(ExportCommandsTest, AFailedWriteShowsAMessageKeepsTheOldFileAndOpensNoFol
     ASSERT_EQ(m_messages.size(), 2);
     EXPECT_TRUE(m_messages[0].contains(QStringLiteral("\"%1\"").arg(path))) << m_messages[0].toStdString();
     EXPECT_TRUE(m_messages[1].contains(QStringLiteral("Varselind-"))) << m_messages[1].toStdString();
-    EXPECT_EQ(ReadAll(path), "the old picture");
+    EXPECT_EQ(FileBytes(path), "the old picture");
     EXPECT_TRUE(m_opened.isEmpty());
     EXPECT_TRUE(Exported(QStringLiteral("*")).isEmpty());
 }
@@ -292,7 +272,7 @@ TEST_F(ExportCommandsTest, AFailedWriteShowsAMessageKeepsTheOldFileAndOpensNoFol
 TEST_F(ExportCommandsTest, ADamagedExportFolderSettingIsReported)
 {
     const QString file = m_exportDir.filePath("a-file");
-    WriteAll(file, "not a folder");
+    WriteFileBytes(file, "not a folder");
     const QString folders[] = {
         m_exportDir.filePath(QString(300, u'x')), // a name longer than the file system takes
         file + QStringLiteral("/below-a-file"),
@@ -342,9 +322,9 @@ TEST_F(ExportCommandsTest, ALongExportShowsItsProgressAndWritesTheSameFile)
 
     const std::string plain = m_exportDir.filePath("plain.png").toStdString();
     ASSERT_TRUE(ExportPng(m_view->m_words, ExportScope::Page, m_frame->GetGlyphCatalogue(), 1000, plain).Succeeded());
-    const QByteArray written = ReadAll(path);
+    const QByteArray written = FileBytes(path);
     EXPECT_FALSE(written.isEmpty());
-    EXPECT_TRUE(written == ReadAll(QString::fromStdString(plain))) << "the file differs from one without progress";
+    EXPECT_TRUE(written == FileBytes(QString::fromStdString(plain))) << "the file differs from one without progress";
 }
 
 // Stopped from its progress window, by its button, Esc or its close box: the
@@ -363,7 +343,7 @@ TEST_F(ExportCommandsTest, AnExportStoppedFromItsProgressWindowLeavesTheOldFile)
     for (const auto& [name, stopHow] : stops) {
         SCOPED_TRACE(name);
         const std::function<void(QProgressDialog&)>& stop = stopHow; // clang 14 lambdas capture no structured binding
-        WriteAll(path, "the old picture");
+        WriteFileBytes(path, "the old picture");
         m_chosenFiles.push_back(path);
         int stopped = 0;
         bool stayed = false;
@@ -379,7 +359,7 @@ TEST_F(ExportCommandsTest, AnExportStoppedFromItsProgressWindowLeavesTheOldFile)
         EXPECT_GE(stopped, 1) << "no progress window showed";
         EXPECT_TRUE(stayed);
         EXPECT_EQ(ProgressProbe::Shown(), nullptr);
-        EXPECT_EQ(ReadAll(path), "the old picture");
+        EXPECT_EQ(FileBytes(path), "the old picture");
         EXPECT_EQ(QDir(m_exportDir.path()).entryList(QDir::Files), QStringList{"old.png"});
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
     }

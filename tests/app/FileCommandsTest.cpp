@@ -1,12 +1,9 @@
-#include "AppFixture.h"
+#include "EditorFixture.h"
 
-#include "frame/MainFrame.h"
-#include "model/MyDoc.h"
 #include "platform/ui/CDocTemplate.h"
 #include "platform/ui/CMDIChildWndEx.h"
 #include "platform/ui/CommandDispatch.h"
 #include "platform/ui/StringConvert.h"
-#include "view/MyView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,23 +28,16 @@ void AddWord(CMyView& view, int code)
 
 } // namespace
 
-class FileCommandsTest : public AppTest {
+class FileCommandsTest : public EditorTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        StoreLaunchCount(3);
-        ASSERT_TRUE(Start());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        ASSERT_NE(m_frame, nullptr);
+        StartEditor();
     }
 
     bool Run(unsigned id) { return ExecuteCommand(*m_frame, id); }
-    CMyView* ActiveView() const { return dynamic_cast<CMyView*>(m_frame->GetActiveFrame()->GetActiveView()); }
-    CMyDoc* ActiveDocument() const { return dynamic_cast<CMyDoc*>(m_frame->GetActiveFrame()->GetActiveDocument()); }
     std::size_t OpenDocuments() const { return m_app->GetDocTemplate()->GetDocuments().size(); }
-
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(FileCommandsTest, NewSaveSaveAsAndOpenThroughTheDocument)

@@ -2,11 +2,7 @@
 // in a dialog of their kind (documents: Open and Save As; the page exports),
 // across a restart, and else in the home folder, never in the folder the
 // program was started from.
-#include "AppFixture.h"
-
-#include "frame/MainFrame.h"
-#include "model/MyDoc.h"
-#include "view/MyView.h"
+#include "EditorFixture.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -25,7 +21,7 @@ struct DialogStep {
 
 } // namespace
 
-class FileDialogFolderTest : public AppTest {
+class FileDialogFolderTest : public EditorTest {
 protected:
     void SetUp() override
     {
@@ -34,7 +30,6 @@ protected:
         m_previousHome = qgetenv("HOME");
         qputenv("HOME", m_home.path().toUtf8());
         SetFileDialogHook({}); // the real dialogs, answered below
-        StoreLaunchCount(3);   // the third start opens an empty document
         StartEditor();
     }
 
@@ -43,16 +38,6 @@ protected:
         AppTest::TearDown();
         qputenv("HOME", m_previousHome);
     }
-
-    void StartEditor()
-    {
-        ASSERT_TRUE(Start());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        ASSERT_NE(m_frame, nullptr);
-    }
-
-    CMyView* ActiveView() const { return dynamic_cast<CMyView*>(m_frame->GetActiveFrame()->GetActiveView()); }
-    CMyDoc* ActiveDocument() const { return dynamic_cast<CMyDoc*>(m_frame->GetActiveFrame()->GetActiveDocument()); }
 
     // Runs step.open; the dialog it shows is read as it opens, then answered.
     void Run(const DialogStep& step)
@@ -84,7 +69,6 @@ protected:
     QTemporaryDir m_home;
     QTemporaryDir m_elsewhere;
     QByteArray m_previousHome;
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(FileDialogFolderTest, DialogsStartWhereTheirKindLastChoseAFile)

@@ -1,32 +1,18 @@
 // Save and the page exports over a file without write permission: a message
 // that names the file and says it is read-only, the file as it was (bytes and
 // mode), and the work still in the window for a Save As elsewhere.
-#include "AppFixture.h"
+#include "EditorFixture.h"
 
 #include "engine/GlyphMetricsTable.h"
-#include "frame/MainFrame.h"
-#include "model/MyDoc.h"
 #include "platform/ui/CommandDispatch.h"
-#include "view/MyView.h"
-
-#include <QFile>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A file of these bytes that nobody may write (mode 0444).
 void WriteReadOnly(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    WriteFileBytes(path, bytes);
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 }
 
 // The file's mode; Qt's "User" bits say what this process may do, which for
@@ -40,19 +26,13 @@ constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ReadGroup | Q
 
 } // namespace
 
-class ReadOnlyFileTest : public AppTest {
+class ReadOnlyFileTest : public EditorTest {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        StoreLaunchCount(3);
-        ASSERT_TRUE(Start());
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        ASSERT_NE(m_frame, nullptr);
+        StartEditor();
     }
-
-    CMyView* ActiveView() const { return dynamic_cast<CMyView*>(m_frame->GetActiveFrame()->GetActiveView()); }
-    CMyDoc* ActiveDocument() const { return dynamic_cast<CMyDoc*>(m_frame->GetActiveFrame()->GetActiveDocument()); }
 
     // An edit as the view makes one: a drawn letter appended, then one snapshot.
     void AddWord()
@@ -77,7 +57,6 @@ protected:
         EXPECT_TRUE(m_messages.front().contains(QStringLiteral("read-only"))) << m_messages.front().toStdString();
     }
 
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(ReadOnlyFileTest, SaveIsRefusedAndTheWorkStaysForSaveAs)

@@ -340,15 +340,14 @@ TEST_F(ExportCommandsTest, AnExportStoppedFromItsProgressWindowLeavesTheOldFile)
         {"Esc", [](QProgressDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
         {"close box", [](QProgressDialog& dialog) { dialog.close(); }},
     };
-    for (const auto& [name, stopHow] : stops) {
+    for (const auto& [name, stop] : stops) {
         SCOPED_TRACE(name);
-        const std::function<void(QProgressDialog&)>& stop = stopHow; // clang 14 lambdas capture no structured binding
         WriteFileBytes(path, "the old picture");
         m_chosenFiles.push_back(path);
         int stopped = 0;
         bool stayed = false;
         {
-            ProgressProbe probe(*m_view->viewport(), [&](QProgressDialog& dialog) {
+            ProgressProbe probe(*m_view->viewport(), [&, &stop = stop](QProgressDialog& dialog) {
                 if (stopped++ == 0) {
                     stop(dialog);
                     stayed = dialog.isVisible() && QApplication::activeModalWidget() == &dialog;
